@@ -1,0 +1,1 @@
+# artwork embedded into the modules.

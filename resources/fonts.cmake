@@ -1,0 +1,1 @@
+# fonts embedded into the modules.

@@ -1,0 +1,1 @@
+# presets embedded into the modules.
