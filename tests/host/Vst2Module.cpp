@@ -1,0 +1,155 @@
+#include "Vst2Module.h"
+
+#include <pluginterfaces/vst2.x/aeffect.h>
+#include <pluginterfaces/vst2.x/aeffectx.h>
+
+#include <atomic>
+#include <dlfcn.h>
+
+namespace
+{
+    constexpr int stringBufferSize = 256;
+    constexpr float hostSampleRate = 48000.0f;
+    constexpr intptr_t hostBlockSize = 512;
+    std::atomic<int> ioChanged { 0 };
+
+    // A minimal host: the version, the rate and block size, and a count of latency updates.
+    t_fstPtrInt hostCallback (AEffect*, int opcode, int, t_fstPtrInt, void*, float)
+    {
+        switch (opcode)
+        {
+            case audioMasterVersion:       return kVstVersion;
+            case audioMasterGetSampleRate: return (t_fstPtrInt) hostSampleRate;
+            case audioMasterGetBlockSize:  return hostBlockSize;
+            case audioMasterIOChanged:     ++ioChanged; return 1;
+            default:                       return 0;
+        }
+    }
+
+    using MainProc = AEffect* (*) (audioMasterCallback);
+}
+
+Vst2Module::Vst2Module (const std::string& path)
+{
+    handle = dlopen (path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr)
+    {
+        error = dlerror();
+        return;
+    }
+
+    auto main = reinterpret_cast<MainProc> (dlsym (handle, "VSTPluginMain"));
+    if (main == nullptr)
+    {
+        error = "no VSTPluginMain";
+        return;
+    }
+
+    effect = main (reinterpret_cast<audioMasterCallback> (hostCallback));
+    if (effect == nullptr)
+        error = "VSTPluginMain returned no effect";
+    else
+        dispatch (effOpen);
+}
+
+Vst2Module::~Vst2Module()
+{
+    if (effect != nullptr)
+        dispatch (effClose);
+    if (handle != nullptr)
+        dlclose (handle);
+}
+
+intptr_t Vst2Module::dispatch (int opcode, int index, intptr_t value, void* ptr, float opt)
+{
+    return effect->dispatcher (effect, opcode, index, value, ptr, opt);
+}
+
+int32_t Vst2Module::magic() const { return effect->magic; }
+int32_t Vst2Module::uniqueId() const { return effect->uniqueID; }
+int32_t Vst2Module::version() const { return effect->version; }
+int32_t Vst2Module::numPrograms() const { return effect->numPrograms; }
+int32_t Vst2Module::numParams() const { return effect->numParams; }
+int32_t Vst2Module::numInputs() const { return effect->numInputs; }
+int32_t Vst2Module::numOutputs() const { return effect->numOutputs; }
+int32_t Vst2Module::initialDelay() const { return effect->initialDelay; }
+
+Vst2Module::Flags Vst2Module::flags() const
+{
+    const auto f = effect->flags;
+    return { (f & effFlagsHasEditor) != 0, (f & effFlagsCanReplacing) != 0, (f & effFlagsProgramChunks) != 0,
+             (f & effFlagsNoSoundInStop) != 0, (f & effFlagsIsSynth) != 0 };
+}
+
+namespace
+{
+    template <typename Fn>
+    std::string readString (Fn&& fn)
+    {
+        char text[stringBufferSize] = {};
+        fn (text);
+        return text;
+    }
+}
+
+std::string Vst2Module::effectName() { return readString ([this] (char* t) { dispatch (effGetEffectName, 0, 0, t); }); }
+std::string Vst2Module::vendorString() { return readString ([this] (char* t) { dispatch (effGetVendorString, 0, 0, t); }); }
+std::string Vst2Module::productString() { return readString ([this] (char* t) { dispatch (effGetProductString, 0, 0, t); }); }
+std::string Vst2Module::programName() { return readString ([this] (char* t) { dispatch (effGetProgramName, 0, 0, t); }); }
+
+std::string Vst2Module::programNameIndexed (int index)
+{
+    return readString ([this, index] (char* t) { dispatch (effGetProgramNameIndexed, index, 0, t); });
+}
+
+std::string Vst2Module::paramName (int index)
+{
+    return readString ([this, index] (char* t) { dispatch (effGetParamName, index, 0, t); });
+}
+
+std::string Vst2Module::paramLabel (int index)
+{
+    return readString ([this, index] (char* t) { dispatch (effGetParamLabel, index, 0, t); });
+}
+
+intptr_t Vst2Module::vendorVersion() { return dispatch (effGetVendorVersion); }
+intptr_t Vst2Module::category() { return dispatch (effGetPlugCategory); }
+intptr_t Vst2Module::canDo (const char* what) { return dispatch (effCanDo, 0, 0, const_cast<char*> (what)); }
+int Vst2Module::currentProgram() { return (int) dispatch (effGetProgram); }
+void Vst2Module::setProgram (int index) { dispatch (effSetProgram, 0, index); }
+
+float Vst2Module::getParameter (int index) { return effect->getParameter (effect, index); }
+void Vst2Module::setParameter (int index, float value) { effect->setParameter (effect, index, value); }
+
+void Vst2Module::setSampleRate (float rate) { dispatch (effSetSampleRate, 0, 0, nullptr, rate); }
+void Vst2Module::setBlockSize (int size) { dispatch (effSetBlockSize, 0, size); }
+void Vst2Module::resume() { dispatch (effMainsChanged, 0, 1); }
+void Vst2Module::suspend() { dispatch (effMainsChanged, 0, 0); }
+
+void Vst2Module::process (std::vector<std::vector<float>>& inputs, std::vector<std::vector<float>>& outputs,
+                          int numSamples)
+{
+    std::vector<float*> in, out;
+    for (auto& channel : inputs)
+        in.push_back (channel.data());
+    for (auto& channel : outputs)
+        out.push_back (channel.data());
+    effect->processReplacing (effect, in.data(), out.data(), numSamples);
+}
+
+std::vector<uint8_t> Vst2Module::getChunk (bool isPreset)
+{
+    void* data = nullptr;
+    const auto size = dispatch (effGetChunk, isPreset ? 1 : 0, 0, &data);
+    if (size <= 0 || data == nullptr)
+        return {};
+    const auto* bytes = static_cast<const uint8_t*> (data);
+    return { bytes, bytes + size };
+}
+
+void Vst2Module::setChunk (const std::vector<uint8_t>& chunk, bool isPreset)
+{
+    dispatch (effSetChunk, isPreset ? 1 : 0, (intptr_t) chunk.size(), const_cast<uint8_t*> (chunk.data()));
+}
+
+int Vst2Module::ioChangedCount() { return ioChanged.load(); }
