@@ -67,6 +67,8 @@ public:
     void setStateFromXml (const juce::XmlElement* xml, bool isLoadingFromPresetFile);
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
+    /** True while an applied state waits for the next block's refresh and reset. */
+    bool hasPendingReset() const noexcept { return requests.refreshAndReset.load(); }
 
     //==============================================================================
     // User folders, factory presets and preferences (the creating thread).

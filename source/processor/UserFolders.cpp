@@ -1,7 +1,72 @@
 #include "processor/Tarvo3AudioProcessor.h"
 
-// User folders, factory presets and preferences. (Minimal for now.)
+#include "AppDataFolder.h"
+#include "BinaryData.h"
+#include "processor/Identity.h"
 
-void Tarvo3AudioProcessor::initialiseUserFolders() {}
-void Tarvo3AudioProcessor::loadPreferences() {}
-void Tarvo3AudioProcessor::savePreferences() {}
+namespace
+{
+    const char* const presetFolderName = Identity::pluginName;
+    const char* const preferencesFolderName = "Preferences";
+    const char* const preferencesFileName = "tarvoNaught_prefs.xml";
+    const char* const archiveFileName = "presets.zip";
+    const char* const presetPattern = "*.xml";
+
+    bool holdsPresetFiles (const juce::File& folder)
+    {
+        juce::Array<juce::File> found;
+        folder.findChildFiles (found, juce::File::findFiles, false, presetPattern);
+        return ! found.isEmpty();
+    }
+
+    /** Writes the embedded archive into the folder, unpacks it there and deletes it. */
+    void installFactoryPresets (const juce::File& folder)
+    {
+        const auto archiveFile = folder.getChildFile (archiveFileName);
+
+        {
+            juce::FileOutputStream out (archiveFile, (size_t) BinaryData::presets_zipSize);
+
+            if (out.openedOk())
+            {
+                // A stream on an existing file appends: start a leftover archive afresh.
+                out.setPosition (0);
+                out.truncate();
+                out.write (BinaryData::presets_zip, (size_t) BinaryData::presets_zipSize);
+            }
+        }
+
+        {
+            juce::ZipFile archive (archiveFile);
+            archive.uncompressTo (folder, true);
+        }
+
+        archiveFile.deleteFile();
+    }
+}
+
+void Tarvo3AudioProcessor::initialiseUserFolders()
+{
+    presetFolder = juce::File (AppDataFolder::getPath()).getChildFile (Identity::makerName).getChildFile (presetFolderName);
+
+    if (! presetFolder.hasWriteAccess())
+        return;
+
+    if (! presetFolder.exists() && presetFolder.createDirectory().failed())
+        return;
+
+    if (! holdsPresetFiles (presetFolder))
+        installFactoryPresets (presetFolder);
+
+    preferencesFolder = presetFolder.getParentDirectory().getChildFile (preferencesFolderName);
+
+    if (! preferencesFolder.exists() && preferencesFolder.createDirectory().failed())
+        return;
+
+    preferencesFile = preferencesFolder.getChildFile (preferencesFileName);
+
+    if (preferencesFile.exists())
+        loadPreferences();
+    else
+        savePreferences();
+}
