@@ -18,6 +18,11 @@ namespace Expected
     inline constexpr int versionCode = 0x30502;
     inline constexpr int uniqueId = ('T' << 24) | ('R' << 16) | ('V' << 8) | 'N';
 
+    /** The VST3 audio component's class id, derived from the VST2 id and the name so the
+        VST3 module can stand in for the VST2 module in a host's projects. */
+    inline constexpr char componentClassId[16] = { 'V', 'S', 'T', 'T', 'R', 'V', 'N', 't',
+                                                   'a', 'r', 'v', 'o', ' ', 'n', 'a', 'u' };
+
     inline constexpr std::array<Parameter, 11> parameters { {
         { "inGain", "Input Gain dB", 0.5f },
         { "outGain", "Output Gain dB", 0.5f },

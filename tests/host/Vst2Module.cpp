@@ -115,6 +115,16 @@ std::string Vst2Module::paramLabel (int index)
 intptr_t Vst2Module::vendorVersion() { return dispatch (effGetVendorVersion); }
 intptr_t Vst2Module::category() { return dispatch (effGetPlugCategory); }
 intptr_t Vst2Module::canDo (const char* what) { return dispatch (effCanDo, 0, 0, const_cast<char*> (what)); }
+std::vector<uint8_t> Vst2Module::replacingClassId()
+{
+    constexpr auto request = (int) CCONST ('s', 't', 'C', 'A');
+    constexpr auto what = (intptr_t) CCONST ('F', 'U', 'I', 'D');
+    std::vector<uint8_t> uid (16);
+    if (dispatch (effVendorSpecific, request, what, uid.data()) != 1)
+        return {};
+    return uid;
+}
+
 int Vst2Module::currentProgram() { return (int) dispatch (effGetProgram); }
 void Vst2Module::setProgram (int index) { dispatch (effSetProgram, 0, index); }
 

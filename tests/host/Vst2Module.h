@@ -36,6 +36,8 @@ public:
     intptr_t vendorVersion();
     intptr_t category();
     intptr_t canDo (const char* what);
+    /** The VST3 class id the module names when a host asks which VST3 class replaces it. */
+    std::vector<uint8_t> replacingClassId();
     std::string programName();
     std::string programNameIndexed (int index);
     int currentProgram();

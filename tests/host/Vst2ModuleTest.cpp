@@ -59,6 +59,16 @@ TEST (Vst2Module, EffectRecord)
     EXPECT_EQ (module->category(), effectCategory);
 }
 
+TEST (Vst2Module, NamesTheVst3ClassThatReplacesIt)
+{
+    auto module = openModule();
+    ASSERT_TRUE (module->isLoaded());
+    const auto uid = module->replacingClassId();
+    ASSERT_EQ (uid.size(), sizeof (Expected::componentClassId));
+    EXPECT_TRUE (std::equal (uid.begin(), uid.end(), std::begin (Expected::componentClassId),
+                             [] (uint8_t a, char b) { return a == (uint8_t) b; }));
+}
+
 TEST (Vst2Module, OneUnnamedProgramAndNoMidi)
 {
     auto module = openModule();

@@ -56,6 +56,12 @@ TEST (Vst3Module, FactoryIdentity)
     EXPECT_FALSE (description.isInstrument);
     EXPECT_EQ (description.numInputChannels, 2);
     EXPECT_EQ (description.numOutputChannels, 2);
+
+    // JUCE's host identifies a VST3 class by a hash of its class id.
+    juce::uint32 classIdHash = 0;
+    for (auto c : Expected::componentClassId)
+        classIdHash = classIdHash * 31 + (juce::uint32) c;
+    EXPECT_EQ (description.deprecatedUid, (int) classIdHash);
 }
 
 TEST (Vst3Module, FixedAnswers)
