@@ -128,6 +128,11 @@ private:
     void createParameters();
     /** Carries out what the message thread asked for since the last block. */
     void takePendingRequests();
+    /** The steps every block (and every slice of a long one) begins with: parameter
+        update, re-preparation when the rendering mode switched, latency check. */
+    void runPerBlockSteps();
+    /** The gain restart that restartGainRamps asks for (audio thread). */
+    void carryOutGainRestart();
     /** Processes one slice of at most the prepared block size. */
     void processSlice (juce::AudioBuffer<float>& buffer, int startSample, int numSamples);
     /** Hands the louder channel of each sample to the visualiser. */
