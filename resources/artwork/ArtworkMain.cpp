@@ -28,10 +28,11 @@ int main (int argc, char* argv[])
         return 2;
     }
 
-    const juce::File folder (juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]));
+    const auto here = juce::File::getCurrentWorkingDirectory();
+    const auto folder = here.getChildFile (argv[1]);
     juce::MemoryBlock fontData;
 
-    if (! folder.createDirectory() || ! juce::File (argv[2]).loadFileAsData (fontData))
+    if (! folder.createDirectory() || ! here.getChildFile (argv[2]).loadFileAsData (fontData))
     {
         std::cerr << "TarvoArtwork: cannot use " << argv[1] << " or read " << argv[2] << "\n";
         return 1;
