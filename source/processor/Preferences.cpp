@@ -1,7 +1,7 @@
 #include "processor/Tarvo3AudioProcessor.h"
 
 #include "processor/Identity.h"
-#include "processor/StoredValue.h"
+#include "processor/StoredInput.h"
 
 namespace
 {
@@ -15,8 +15,8 @@ namespace
     {
         const auto defaultValue = parameter.getDefaultValue();
         const auto fallback = isSwitch ? (defaultValue != 0.0f ? 1.0 : 0.0) : (double) defaultValue;
-        const auto stored = element.getDoubleAttribute (parameter.paramID, fallback);
-        parameter.setValueNotifyingHost (StoredValue::toNormalised (stored));
+        const auto stored = StoredInput::readNumber (element, parameter.paramID, fallback);
+        parameter.setValueNotifyingHost (StoredInput::toNormalised (stored));
     }
 
     double normalisedValue (const juce::AudioProcessorParameter& parameter)
@@ -30,7 +30,7 @@ void Tarvo3AudioProcessor::loadPreferences()
     if (preferencesFile == juce::File() || ! preferencesFile.exists())
         return;
 
-    const auto element = juce::XmlDocument (preferencesFile).getDocumentElement();
+    const auto element = StoredInput::readXmlFile (preferencesFile);
 
     if (element == nullptr || ! element->hasTagName (preferencesTag.toString()))
         return;

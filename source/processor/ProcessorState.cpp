@@ -1,7 +1,7 @@
 #include "processor/Tarvo3AudioProcessor.h"
 
 #include "processor/Identity.h"
-#include "processor/StoredValue.h"
+#include "processor/StoredInput.h"
 
 namespace
 {
@@ -39,8 +39,8 @@ void Tarvo3AudioProcessor::setStateFromXml (const juce::XmlElement* xml, bool is
 
     for (auto* parameter : getParameters())
     {
-        const auto stored = xml->getDoubleAttribute (parameter->getName (maximumNameLength), parameter->getValue());
-        parameter->setValue (StoredValue::toNormalised (stored));
+        const auto stored = StoredInput::readNumber (*xml, parameter->getName (maximumNameLength), parameter->getValue());
+        parameter->setValue (StoredInput::toNormalised (stored));
     }
 
     presetName = masterPresetLoaded->get() ? xml->getStringAttribute (presetNameAttribute) : juce::String();
@@ -57,6 +57,6 @@ void Tarvo3AudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void Tarvo3AudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    const auto xml = data != nullptr ? getXmlFromBinary (data, sizeInBytes) : nullptr;
+    const auto xml = StoredInput::readHostBlock (data, sizeInBytes);
     setStateFromXml (xml.get(), false);
 }

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 
 namespace
 {
+    constexpr juce::uint32 stateMagic = 0x21324356; // "VC2!"
+
     using Values = std::map<juce::String, float>;
 
     Values registeredValues (Tarvo3AudioProcessor& processor)
@@ -49,7 +52,17 @@ namespace
         return block;
     }
 
-    juce::MemoryBlock wrap (const juce::String& text, juce::int32 lengthField, juce::uint32 magic = 0x21324356)
+    /** A block of header and bytes as they stand, without a terminating zero. */
+    juce::MemoryBlock rawBlock (const char* bytes, juce::int32 lengthField)
+    {
+        juce::MemoryOutputStream out;
+        out.writeInt ((int) stateMagic);
+        out.writeInt (lengthField);
+        out.write (bytes, std::strlen (bytes));
+        return out.getMemoryBlock();
+    }
+
+    juce::MemoryBlock wrap (const juce::String& text, juce::int32 lengthField, juce::uint32 magic = stateMagic)
     {
         juce::MemoryOutputStream out;
         out.writeInt ((int) magic);
@@ -82,7 +95,9 @@ TEST_F (StateFixture, FreshElementHoldsVersionEmptyNameAndNormalisedValuesInHost
         SCOPED_TRACE (expected[i].first);
         EXPECT_EQ (state.getAttributeName (i), expected[i].first);
         if (expected[i].second != nullptr)
+        {
             EXPECT_EQ (state.getAttributeValue (i), expected[i].second);
+        }
     }
 
     // The zoom's default 5 sits at the centre of its skewed range, and its text reads
@@ -126,7 +141,9 @@ TEST_P (StateElementTable, AppliesWhatItShouldAndNothingElse)
     const auto& c = GetParam();
     const auto element = c.xml != nullptr ? juce::parseXML (c.xml) : nullptr;
     if (c.xml != nullptr)
+    {
         ASSERT_NE (element, nullptr);
+    }
 
     processor.setStateFromXml (element.get(), false);
 
@@ -168,13 +185,16 @@ INSTANTIATE_TEST_SUITE_P (
                       R"(<TARVOSETTINGS inGain="7" outGain="-3" clipGuard="5" delta="-0.5" masterPresetLoaded="1e400"/>)",
                       { { "inGain", 1.0f }, { "outGain", 0.0f }, { "clipGuard", 1.0f }, { "masterPresetLoaded", 1.0f } },
                       "", true },
+        ElementCase { "LongExponentsReadAsTheirValue",
+                      R"(<TARVOSETTINGS inGain="5e-00000000000000012345678901" outGain="0.5e+98765432109876" soften="1e-0000000001"/>)",
+                      { { "inGain", 0.0f }, { "outGain", 1.0f }, { "soften", 0.1f } }, "", true },
         ElementCase { "NotANumberReadsAsZeroAndInfinityIsHeld",
                       R"(<TARVOSETTINGS inGain="nan" visualizerZoom="NaN" clipGuard="inf" displayEnabled="-inf"/>)",
                       { { "inGain", 0.0f }, { "visualizerZoom", 0.0f }, { "clipGuard", 1.0f }, { "displayEnabled", 0.0f } },
                       "", true },
         ElementCase { "SwitchKeepsFractionInRange", R"(<TARVOSETTINGS gainLink="0.7" masterPresetLoaded="0.5" presetName="Half"/>)",
                       { { "gainLink", 0.7f }, { "masterPresetLoaded", 0.5f } }, "Half", true }),
-    [] (const auto& info) { return std::string (info.param.name); });
+    [] (const auto& caseInfo) { return std::string (caseInfo.param.name); });
 
 //==============================================================================
 TEST_F (StateFixture, HostBlockIsTheElementOnOneLineBehindMagicAndLength)
@@ -232,17 +252,27 @@ TEST_F (StateFixture, HostBlocksThatAreRefusedChangeNothing)
     const juce::String goodText (R"(<?xml version="1.0" encoding="UTF-8"?> <TARVOSETTINGS inGain="1.0"/>)");
     const auto goodLength = (juce::int32) goodText.getNumBytesAsUTF8();
     const auto good = wrap (goodText, goodLength);
+    constexpr int nestingDepth = 100000;
+    const auto deeplyNested = "<TARVOSETTINGS inGain=\"1.0\">" + juce::String::repeatedString ("<a>", nestingDepth)
+                              + juce::String::repeatedString ("</a>", nestingDepth) + "</TARVOSETTINGS>";
 
     const BlockCase cases[] = {
         { "Empty", {}, false },
         { "EightBytes", juce::MemoryBlock (good.getData(), 8), false },
-        { "OtherMagic", wrap (goodText, goodLength, 0x21324357), false },
+        { "OtherMagic", wrap (goodText, goodLength, stateMagic + 1), false },
         { "ZeroLength", wrap (goodText, 0), false },
         { "NegativeLength", wrap (goodText, -1), false },
         { "LengthPastTheEndOfACompleteText", wrap (goodText, goodLength + 1000), true },
         { "LengthPastTheEndOfACutText", juce::MemoryBlock (wrap (goodText, goodLength).getData(), 8 + 50), false },
         { "NotXml", wrap ("this is no state", 16), false },
         { "OtherTag", wrap ("<STATE inGain=\"1.0\"/>", 21), false },
+        // JUCE's decoder would step past the end of these; they are refused instead.
+        { "NotUtf8AtTheEnd", rawBlock ("<TARVOSETTINGS inGain=\"1.0\" presetName=\"\xF0", 1000), false },
+        { "NotUtf8Inside", rawBlock ("<TARVOSETTINGS inGain=\"1.0\" presetName=\"\xFF\"/>", 1000), false },
+        // JUCE's parser of element content hangs on the first and overflows the stack on
+        // the second; the content of the state element is not read at all.
+        { "ContentWithAProcessingInstruction", wrap ("<TARVOSETTINGS inGain=\"1.0\"><?x?>b</TARVOSETTINGS>", 52), true },
+        { "DeeplyNestedContent", wrap (deeplyNested, (juce::int32) deeplyNested.getNumBytesAsUTF8()), true },
         { "Good", good, true },
     };
 

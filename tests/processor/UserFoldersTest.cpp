@@ -1,8 +1,10 @@
 #include "processor/Tarvo3AudioProcessor.h"
+#include "processor/StoredInput.h"
 #include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -238,7 +240,7 @@ TEST_P (PreferencesTable, AreReadBeforeTheFirstOversamplerAndWrittenBackWhole)
     TemporaryHome home;
     const UserFolders folders (home);
     ASSERT_TRUE (folders.preferences.createDirectory());
-    ASSERT_TRUE (folders.preferencesFile.replaceWithText (c.text));
+    ASSERT_TRUE (folders.preferencesFile.replaceWithData (c.text, std::strlen (c.text))); // bytes as they stand
 
     {
         Tarvo3AudioProcessor processor;
@@ -290,6 +292,12 @@ INSTANTIATE_TEST_SUITE_P (
         PreferencesCase { "OtherTagIsIgnoredAndReplaced", R"(<OtherPrefs showTooltips="0" oversamplingOnline="1.0"/>)",
                           40, 2, 4, 1, 1, 1, 2, defaultPreferencesText },
         PreferencesCase { "NotXmlIsIgnoredAndReplaced", "tooltips off, please", 40, 2, 4, 1, 1, 1, 2, defaultPreferencesText },
+        PreferencesCase { "NotUtf8IsIgnoredAndReplaced", "<TarvoNaughtPrefs showTooltips=\"0\" x=\"\xF0", 40, 2, 4, 1, 1, 1, 2,
+                          defaultPreferencesText },
+        PreferencesCase { "ContentIsNotRead", "<TarvoNaughtPrefs showTooltips=\"0\"><?x?>hangs JUCE's content parser</TarvoNaughtPrefs>",
+                          40, 2, 4, 0, 1, 1, 2, tooltipsOff.c_str() },
+        PreferencesCase { "ByteOrderMarkIsRead", "\xEF\xBB\xBF<TarvoNaughtPrefs showTooltips=\"0\"/>", 40, 2, 4, 0, 1, 1, 2,
+                          tooltipsOff.c_str() },
         PreferencesCase { "MissingAttributesTakeTheirDefaults", R"(<TarvoNaughtPrefs showTooltips="0" extra="7"/>)",
                           40, 2, 4, 0, 1, 1, 2, tooltipsOff.c_str() },
         PreferencesCase { "HandWrittenFractionCountsAsOn", R"(<TarvoNaughtPrefs showTooltips="0.7"/>)",
@@ -299,4 +307,40 @@ INSTANTIATE_TEST_SUITE_P (
         PreferencesCase { "BadNumbersStayInRange",
                           R"(<TarvoNaughtPrefs visualizerRefreshRate="nan" oversamplingOnline="7" oversamplingOffline="-inf" useOpenGL="5"/>)",
                           5, 6, 1, 1, 1, 1, 32, heldToRange }),
-    [] (const auto& info) { return std::string (info.param.name); });
+    [] (const auto& caseInfo) { return std::string (caseInfo.param.name); });
+
+//==============================================================================
+TEST (UserFolders, XmlFileReaderTakesOnlyWhatIsSafe)
+{
+    TemporaryHome home;
+    const auto file = home.get().getChildFile ("Preset.xml");
+    const auto read = [&file] (const void* bytes, size_t numBytes)
+    {
+        EXPECT_TRUE (file.replaceWithData (bytes, numBytes));
+        return StoredInput::readXmlFile (file);
+    };
+    const auto readText = [&read] (const char* text) { return read (text, std::strlen (text)); };
+
+    const auto preset = readText ("<TARVOSETTINGS presetName=\"Mine\" inGain=\"1.0\"/>");
+    ASSERT_NE (preset, nullptr);
+    EXPECT_EQ (preset->getStringAttribute ("presetName"), "Mine");
+
+    // UTF-16 with a byte-order mark, as some editors save it.
+    const juce::String text ("<TARVOSETTINGS presetName=\"Wide\"/>");
+    juce::MemoryOutputStream utf16;
+    utf16.writeShort ((short) 0xfeff);
+    for (auto c : text)
+        utf16.writeShort ((short) c);
+    const auto wide = read (utf16.getData(), utf16.getDataSize());
+    ASSERT_NE (wide, nullptr);
+    EXPECT_EQ (wide->getStringAttribute ("presetName"), "Wide");
+
+    EXPECT_EQ (readText ("<TARVOSETTINGS presetName=\"\xEB"), nullptr);      // a lead byte at the end
+    EXPECT_EQ (readText ("<TARVOSETTINGS presetName=\"\xFF\"/>"), nullptr); // no UTF-8 at all
+    EXPECT_EQ (readText (""), nullptr);
+    EXPECT_EQ (StoredInput::readXmlFile (home.get().getChildFile ("Missing.xml")), nullptr);
+
+    const auto withContent = readText ("<TARVOSETTINGS inGain=\"1.0\"><?x?>b</TARVOSETTINGS>");
+    ASSERT_NE (withContent, nullptr);
+    EXPECT_EQ (withContent->getNumChildElements(), 0);
+}
