@@ -2,6 +2,11 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#if defined(__SSE2__) || defined(_M_X64)
+ #include <emmintrin.h>
+ #define TARVO_CLAMP_WITH_SSE 1
+#endif
+
 /** Sample loops of the audio road that juce::dsp offers only in a slower form. */
 namespace BlockOperations
 {
@@ -45,7 +50,17 @@ namespace BlockOperations
         for (size_t ch = 0; ch < block.getNumChannels(); ++ch)
         {
             auto* samples = block.getChannelPointer (ch);
-            for (size_t i = 0; i < numSamples; ++i)
+            size_t i = 0;
+           #if TARVO_CLAMP_WITH_SSE
+            // minps (s, 1) is exactly s < 1 ? s : 1 and maxps (s, -1) exactly s > -1 ? s : -1,
+            // NaN included, which the compiler's own vector code spends masks on.
+            constexpr size_t lanes = 4;
+            const auto one = _mm_set1_ps (1.0f);
+            const auto minusOne = _mm_set1_ps (-1.0f);
+            for (; i + lanes <= numSamples; i += lanes)
+                _mm_storeu_ps (samples + i, _mm_max_ps (_mm_min_ps (_mm_loadu_ps (samples + i), one), minusOne));
+           #endif
+            for (; i < numSamples; ++i)
             {
                 auto s = samples[i];
                 s = s < 1.0f ? s : 1.0f;

@@ -9,6 +9,9 @@
 // the statically linked framework, a buffer made for one block.
 TEST (AudioAllocation, CounterSeesNewMallocAndBuffers)
 {
+    if (! AllocationCounter::seesOperatorNew())
+        GTEST_SKIP() << "a sanitizer owns operator new in this build";
+
     // Volatile pointers, so the compiler cannot drop an allocation it sees freed.
     {
         AllocationCounter counter;
@@ -31,6 +34,9 @@ TEST (AudioAllocation, CounterSeesNewMallocAndBuffers)
 
 TEST (AudioAllocation, ProcessBlockAllocatesNothing)
 {
+    if (! AllocationCounter::seesOperatorNew())
+        GTEST_SKIP() << "a sanitizer owns operator new in this build";
+
     struct Row
     {
         int channels;

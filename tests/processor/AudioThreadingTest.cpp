@@ -11,9 +11,10 @@
 // scripts/tsan; in other builds it checks that nothing breaks.
 TEST (AudioThreading, BlocksRunWhileTheMessageThreadWorks)
 {
-    constexpr int rounds = 6;
     constexpr int blocksPerRound = 60;
     constexpr int blockSize = 256;
+    constexpr int dispatchMilliseconds = 2;
+    constexpr juce::uint32 runMilliseconds = 400; // long enough for many repaint-timer callbacks
 
     AudioTestRig rig;
     auto& processor = rig.processor;
@@ -21,12 +22,12 @@ TEST (AudioThreading, BlocksRunWhileTheMessageThreadWorks)
     visualiser.setSize (200, 80);
     rig.prepare (AudioTestRig::defaultRate, blockSize);
 
-    std::atomic<bool> audioDone { false };
+    std::atomic<bool> stop { false };
     std::thread audio ([&]
     {
         juce::AudioBuffer<float> buffer (2, blockSize);
         juce::Random noise (3);
-        for (int round = 0; round < rounds; ++round)
+        for (int round = 0; ! stop; ++round)
         {
             // The host's own thread prepares between blocks, never during one; every
             // other round the mode switches without a preparation instead.
@@ -43,14 +44,13 @@ TEST (AudioThreading, BlocksRunWhileTheMessageThreadWorks)
                 rig.process (buffer);
             }
         }
-        audioDone = true;
     });
 
     juce::Image image (juce::Image::ARGB, 200, 80, true);
     juce::MemoryBlock state;
     processor.getStateInformation (state);
     int iterations = 0;
-    while (! audioDone)
+    for (const auto end = juce::Time::getMillisecondCounter() + runMilliseconds; juce::Time::getMillisecondCounter() < end;)
     {
         processor.restartGainRamps();
         processor.refreshAfterPresetLoad();
@@ -60,8 +60,11 @@ TEST (AudioThreading, BlocksRunWhileTheMessageThreadWorks)
         visualiser.applyPendingWork();
         juce::Graphics g (image);
         visualiser.paint (g);
+        // Lets the visualiser's own repaint timer fire too, and paces the loop.
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (dispatchMilliseconds);
         ++iterations;
     }
+    stop = true;
     audio.join();
     EXPECT_GT (iterations, 0);
 }

@@ -3,6 +3,15 @@
 #include <cstdlib>
 #include <new>
 
+// A sanitizer brings its own operator new, which then cannot be replaced here.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+ #define TARVO_SANITIZER_OWNS_NEW 1
+#elif defined(__has_feature)
+ #if __has_feature(thread_sanitizer) || __has_feature(address_sanitizer)
+  #define TARVO_SANITIZER_OWNS_NEW 1
+ #endif
+#endif
+
 extern "C"
 {
     void* __real_malloc (std::size_t);
@@ -24,6 +33,7 @@ namespace
             ++allocations;
     }
 
+   #if ! TARVO_SANITIZER_OWNS_NEW
     void* allocateOrThrow (std::size_t size)
     {
         noteAllocation();
@@ -40,6 +50,7 @@ namespace
             return p;
         throw std::bad_alloc();
     }
+   #endif
 }
 
 AllocationCounter::AllocationCounter() noexcept
@@ -56,6 +67,15 @@ AllocationCounter::~AllocationCounter() noexcept
 std::size_t AllocationCounter::getCount() const noexcept
 {
     return allocations - countAtStart;
+}
+
+bool AllocationCounter::seesOperatorNew() noexcept
+{
+   #if TARVO_SANITIZER_OWNS_NEW
+    return false;
+   #else
+    return true;
+   #endif
 }
 
 //==============================================================================
@@ -76,6 +96,7 @@ extern "C"
     }
 }
 
+#if ! TARVO_SANITIZER_OWNS_NEW
 void* operator new (std::size_t size) { return allocateOrThrow (size); }
 void* operator new[] (std::size_t size) { return allocateOrThrow (size); }
 void* operator new (std::size_t size, const std::nothrow_t&) noexcept
@@ -99,3 +120,4 @@ void operator delete (void* p, std::align_val_t) noexcept { std::free (p); }
 void operator delete[] (void* p, std::align_val_t) noexcept { std::free (p); }
 void operator delete (void* p, std::size_t, std::align_val_t) noexcept { std::free (p); }
 void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept { std::free (p); }
+#endif

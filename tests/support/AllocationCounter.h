@@ -16,6 +16,9 @@ public:
     /** Allocations this thread has made since construction. */
     std::size_t getCount() const noexcept;
 
+    /** False in sanitizer builds, whose own operator new cannot be replaced. */
+    static bool seesOperatorNew() noexcept;
+
 private:
     std::size_t countAtStart;
     bool wasArmed;
