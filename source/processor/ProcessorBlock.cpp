@@ -6,6 +6,7 @@
 
 namespace
 {
+    constexpr int softKneeIntoCeiling = 8; // the clipper mode the product runs
     constexpr double restartFirstRampSeconds = 0.01;
     constexpr double restartRampSeconds = 0.1;
 
@@ -38,6 +39,12 @@ void Tarvo3AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     do
     {
         runPerBlockSteps();
+        if (preparedBlockSize <= 0) // re-prepared for blocks of no samples
+        {
+            buffer.clear (start, numSamples - start);
+            break;
+        }
+
         const auto sliceLength = juce::jmin (numSamples - start, preparedBlockSize);
         if (sliceLength > 0)
             processSlice (buffer, start, sliceLength);
@@ -65,8 +72,8 @@ void Tarvo3AudioProcessor::processSlice (juce::AudioBuffer<float>& buffer, int s
 {
     const auto numChannels = juce::jmin ((size_t) buffer.getNumChannels(), dryBlock.getNumChannels());
     auto block = juce::dsp::AudioBlock<float> (buffer)
-                           .getSubsetChannelBlock (0, numChannels)
-                           .getSubBlock ((size_t) startSample, (size_t) numSamples);
+                     .getSubsetChannelBlock (0, numChannels)
+                     .getSubBlock ((size_t) startSample, (size_t) numSamples);
 
     const auto upsampled = oversampler->processSamplesUp (block);
     workBlock = upsampled.getSubsetChannelBlock (0, juce::jmin (numChannels, upsampled.getNumChannels()));
@@ -89,7 +96,7 @@ void Tarvo3AudioProcessor::updateProcessingParameters()
     if (! outputGain.isSmoothing())
         outputGain.setGainLinear (gOut);
 
-    clipper.mode = 8;
+    clipper.mode = softKneeIntoCeiling;
     clipper.knee = 1.0f - soften->convertTo0to1 (soften->get());
 
     reportLatency();

@@ -221,3 +221,21 @@ TEST (AudioRoad, RefreshAfterPresetLoadResetsInTheNextBlock)
             EXPECT_GT (after.getMagnitude (0, after.getNumSamples()), 0.1f);
     }
 }
+
+// With delta on, the dry pass takes the next steps of the input ramp over the whole
+// prepared length: the dry gain runs ahead, and the ramp is over after the first block.
+TEST (AudioRoad, DeltaDryPassRunsTheInputRampAhead)
+{
+    constexpr int block = 64;
+    constexpr float level = 0.5f; // below the knee: processed equals gained input
+    AudioTestRig rig;
+    *rig.processor.delta = true;
+    prepareAtChoiceOne (rig);
+
+    const auto output = rig.renderConstant (level, 4 * block, block);
+    const auto gainAhead = (float) block / fadeInSamples; // dry gain minus processed gain
+    EXPECT_NEAR (output.getSample (0, block - 1), -level * gainAhead * block / fadeInSamples, 1.0e-6f);
+    EXPECT_LT (output.getSample (1, block / 2), 0.0f);
+    EXPECT_EQ (output.getMagnitude (block, 3 * block), 0.0f);
+    EXPECT_FALSE (rig.processor.inputGain.isSmoothing());
+}
