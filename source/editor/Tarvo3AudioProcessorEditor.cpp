@@ -303,9 +303,11 @@ void Tarvo3AudioProcessorEditor::attachOpenGLIfEnabled()
             return;
         }
 
+        // The renderer goes in first: on a shown editor attachTo makes the native context
+        // at once, and the render thread may then already be asking for it.
+        openGLContext->setRenderer (this);
         openGLContext->setContinuousRepainting (false);
         openGLContext->attachTo (*this);
-        openGLContext->setRenderer (this);
     }
     else if (! openGLContext->isAttached() && isShowing() && ! getLocalBounds().isEmpty())
     {

@@ -354,3 +354,17 @@ TEST (EditorPresets, RenamedTargetThatExistsIsReplacedOnlyWhenConfirmed)
         EXPECT_EQ (existing.loadFileAsString() == before, ! confirmed);
     }
 }
+
+TEST (EditorPresets, EditorClosedDuringTheSaveDialogSavesNothing)
+{
+    EditorTestRig rig;
+    const auto target = rig.presetFolder().getChildFile ("Late.xml");
+    rig.editor->setPresetDialogs ([&] (const juce::File&) { rig.editor.reset(); return target; },
+                                  [] (const juce::File&) { return true; });
+
+    auto* editor = rig.editor.get();
+    editor->savePreset(); // the host closes the window while the dialog is open
+
+    EXPECT_FALSE (target.exists());
+    EXPECT_EQ (rig.processor.presetName, "");
+}
