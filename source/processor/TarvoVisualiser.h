@@ -20,13 +20,13 @@ public:
 
     //==============================================================================
     // Audio thread: lock-free, allocation-free.
-    /** Queues one sample per index: sampleAt (i) for i in 0..numSamples-1.
+    /** Queues one sample per index: sampleAt (i) for i in 0..count-1.
         Samples that do not fit (the message thread has fallen behind) are dropped. */
     template <typename SampleAt>
-    void queueSamples (int numSamples, SampleAt&& sampleAt) noexcept
+    void queueSamples (int count, SampleAt&& sampleAt) noexcept
     {
         int start1, size1, start2, size2;
-        fifo.prepareToWrite (numSamples, start1, size1, start2, size2);
+        fifo.prepareToWrite (count, start1, size1, start2, size2);
         auto* storage = fifoStorage.data();
         for (int i = 0; i < size1; ++i)
             storage[start1 + i] = sampleAt (i);
