@@ -61,7 +61,11 @@ run_session() {
   ardour7-lua "$here/tarvo-session.lua" "$@" > "$log" 2>&1 || status=$?
   grep -E '^(ok|FAIL|     )' "$log" || true
   if [ "$status" -ne 0 ] || ! grep -q '^RESULT pass' "$log"; then
-    echo "FAIL ardour7-lua $1 exited with $status; its output:"
+    if [ "$status" -ne 0 ]; then
+      echo "FAIL ardour7-lua $1 exited with $status; its output:"
+    else
+      echo "FAIL ardour7-lua $1: checks failed; its output:"
+    fi
     quiet "$log" | grep -v -E '^(ok|FAIL) '
     return 1
   fi
@@ -77,7 +81,7 @@ while read -r _ file frames channels rule label; do
   "$python" "$here/wav_check.py" "$file" "$frames" "$channels" "$rule" "$label" || failed=1
 done < <(grep '^EXPORT ' "$work/create.log" || true)
 
-if [ -f "$session/tarvo.ardour" ]; then
+if grep -q '^ok   session saved' "$work/create.log"; then
   "$python" "$here/strip_session.py" "$session/tarvo.ardour" "$session/tarvo-plugin-state.ardour" || failed=1
   run_session reload "$session" tarvo tarvo-plugin-state || failed=1
 fi
