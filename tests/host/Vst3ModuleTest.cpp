@@ -1,4 +1,5 @@
 #include "ExpectedIdentity.h"
+#include "Vst3Instance.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -7,33 +8,8 @@
 
 namespace
 {
-    constexpr double sampleRate = 48000.0;
-    constexpr int blockSize = 512;
-
-    std::unique_ptr<juce::AudioPluginInstance> loadVst3()
-    {
-        juce::VST3PluginFormat format;
-        juce::OwnedArray<juce::PluginDescription> types;
-        format.findAllTypesForFile (types, TARVO_VST3_PATH);
-        if (types.size() != 1)
-        {
-            ADD_FAILURE() << "found " << types.size() << " plug-in types in " << TARVO_VST3_PATH;
-            return {};
-        }
-
-        juce::String error;
-        auto instance = format.createInstanceFromDescription (*types[0], sampleRate, blockSize, error);
-        EXPECT_NE (instance, nullptr) << error;
-        return instance;
-    }
-
-    juce::PluginDescription describeVst3()
-    {
-        juce::VST3PluginFormat format;
-        juce::OwnedArray<juce::PluginDescription> types;
-        format.findAllTypesForFile (types, TARVO_VST3_PATH);
-        return types.isEmpty() ? juce::PluginDescription() : *types[0];
-    }
+    constexpr double sampleRate = Vst3Instance::defaultSampleRate;
+    constexpr int blockSize = Vst3Instance::defaultBlockSize;
 
     void fillWithNoise (juce::AudioBuffer<float>& buffer, float level, unsigned seed)
     {
@@ -47,7 +23,7 @@ namespace
 
 TEST (Vst3Module, FactoryIdentity)
 {
-    const auto description = describeVst3();
+    const auto description = Vst3Instance::describe();
     EXPECT_EQ (description.name, Expected::name);
     EXPECT_EQ (description.descriptiveName, Expected::name);
     EXPECT_EQ (description.manufacturerName, Expected::vendor);
@@ -66,7 +42,7 @@ TEST (Vst3Module, FactoryIdentity)
 
 TEST (Vst3Module, FixedAnswers)
 {
-    auto instance = loadVst3();
+    auto instance = Vst3Instance::load();
     ASSERT_NE (instance, nullptr);
 
     EXPECT_EQ (instance->getName(), Expected::name);
@@ -83,7 +59,7 @@ TEST (Vst3Module, FixedAnswers)
 
 TEST (Vst3Module, ElevenParametersThenBypass)
 {
-    auto instance = loadVst3();
+    auto instance = Vst3Instance::load();
     ASSERT_NE (instance, nullptr);
 
     const auto& parameters = instance->getParameters();
@@ -106,7 +82,7 @@ TEST (Vst3Module, ProcessesMonoAndStereoBlocks)
     for (const auto& layout : { juce::AudioChannelSet::stereo(), juce::AudioChannelSet::mono() })
     {
         SCOPED_TRACE (layout.getDescription());
-        auto instance = loadVst3();
+        auto instance = Vst3Instance::load();
         ASSERT_NE (instance, nullptr);
 
         juce::AudioProcessor::BusesLayout buses;
@@ -139,7 +115,7 @@ TEST (Vst3Module, StateRestoresParametersInAnotherInstance)
 {
     juce::MemoryBlock state;
     {
-        auto instance = loadVst3();
+        auto instance = Vst3Instance::load();
         ASSERT_NE (instance, nullptr);
         auto& parameters = instance->getParameters();
         parameters[0]->setValueNotifyingHost (0.75f);
@@ -149,7 +125,7 @@ TEST (Vst3Module, StateRestoresParametersInAnotherInstance)
         ASSERT_GT (state.getSize(), 0u);
     }
 
-    auto restored = loadVst3();
+    auto restored = Vst3Instance::load();
     ASSERT_NE (restored, nullptr);
     restored->setStateInformation (state.getData(), (int) state.getSize());
     auto& parameters = restored->getParameters();

@@ -1,0 +1,54 @@
+#include "Vst3Instance.h"
+
+#include "HostStream.h"
+
+#include <gtest/gtest.h>
+#include <pluginterfaces/vst/ivstcomponent.h>
+
+namespace
+{
+    Steinberg::Vst::IComponent& componentOf (juce::AudioPluginInstance& instance)
+    {
+        // JUCE's VST3 host hands out the plug-in's audio component as its platform data.
+        return *static_cast<Steinberg::Vst::IComponent*> (instance.getPlatformSpecificData());
+    }
+}
+
+juce::PluginDescription Vst3Instance::describe()
+{
+    juce::VST3PluginFormat format;
+    juce::OwnedArray<juce::PluginDescription> types;
+    format.findAllTypesForFile (types, TARVO_VST3_PATH);
+    if (types.size() != 1)
+    {
+        ADD_FAILURE() << "found " << types.size() << " plug-in types in " << TARVO_VST3_PATH;
+        return {};
+    }
+    return *types[0];
+}
+
+std::unique_ptr<juce::AudioPluginInstance> Vst3Instance::load (double sampleRate, int blockSize)
+{
+    juce::VST3PluginFormat format;
+    juce::String error;
+    auto instance = format.createInstanceFromDescription (describe(), sampleRate, blockSize, error);
+    EXPECT_NE (instance, nullptr) << error;
+    return instance;
+}
+
+std::vector<uint8_t> Vst3Instance::componentState (juce::AudioPluginInstance& instance)
+{
+    juce::MemoryBlock flushed; // the host's own state call hands queued parameter changes on
+    instance.getStateInformation (flushed);
+
+    HostStream stream;
+    EXPECT_EQ (componentOf (instance).getState (&stream), Steinberg::kResultOk);
+    return stream.contents();
+}
+
+bool Vst3Instance::setComponentState (juce::AudioPluginInstance& instance, const std::vector<uint8_t>& state,
+                                      int maxBytesPerRead)
+{
+    HostStream stream (state, maxBytesPerRead);
+    return componentOf (instance).setState (&stream) == Steinberg::kResultOk;
+}
