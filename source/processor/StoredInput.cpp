@@ -1,5 +1,7 @@
 #include "processor/StoredInput.h"
 
+#include "RegularFile.h"
+
 #include <cmath>
 
 // Three faults in JUCE's reading decide how these readers work:
@@ -107,7 +109,7 @@ std::unique_ptr<juce::XmlElement> StoredInput::readXmlFile (const juce::File& fi
 {
     juce::MemoryBlock data;
 
-    if (! file.loadFileAsData (data) || data.getSize() > (size_t) std::numeric_limits<int>::max())
+    if (! RegularFile::read (file, maximumFileSize, data))
         return nullptr;
 
     const auto* bytes = static_cast<const char*> (data.getData());

@@ -24,7 +24,12 @@ namespace StoredInput
         not valid UTF-8 or does not parse. */
     std::unique_ptr<juce::XmlElement> readHostBlock (const void* data, int sizeInBytes);
 
+    /** Preset and preferences files are well under a kilobyte; larger ones are not read. */
+    inline constexpr size_t maximumFileSize = 1 << 20;
+
     /** The document element of an XML file (UTF-8, with or without a byte-order mark, or
-        UTF-16); null when the file cannot be read, is not valid UTF-8 or does not parse. */
+        UTF-16); null when the file is no regular file or larger than maximumFileSize,
+        cannot be read, is not valid UTF-8 or does not parse. A FIFO or device in the
+        file's place is refused at once: reading one could wait or never end. */
     std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file);
 }

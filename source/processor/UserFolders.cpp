@@ -9,7 +9,6 @@ namespace
     const char* const presetFolderName = Identity::pluginName;
     const char* const preferencesFolderName = "Preferences";
     const char* const preferencesFileName = "tarvoNaught_prefs.xml";
-    const char* const archiveFileName = "presets.zip";
     const char* const presetPattern = "*.xml";
 
     bool holdsPresetFiles (const juce::File& folder)
@@ -19,29 +18,14 @@ namespace
         return ! found.isEmpty();
     }
 
-    /** Writes the embedded archive into the folder, unpacks it there and deletes it. */
+    /** Unpacks the embedded archive into the folder straight from memory: the folder
+        receives the presets and nothing else, and a file of the user's named like the
+        archive stays as it is. */
     void installFactoryPresets (const juce::File& folder)
     {
-        const auto archiveFile = folder.getChildFile (archiveFileName);
-
-        {
-            juce::FileOutputStream out (archiveFile, (size_t) BinaryData::presets_zipSize);
-
-            if (out.openedOk())
-            {
-                // A stream on an existing file appends: start a leftover archive afresh.
-                out.setPosition (0);
-                out.truncate();
-                out.write (BinaryData::presets_zip, (size_t) BinaryData::presets_zipSize);
-            }
-        }
-
-        {
-            juce::ZipFile archive (archiveFile);
-            archive.uncompressTo (folder, true);
-        }
-
-        archiveFile.deleteFile();
+        juce::MemoryInputStream archiveData (BinaryData::presets_zip, (size_t) BinaryData::presets_zipSize, false);
+        juce::ZipFile archive (archiveData);
+        archive.uncompressTo (folder, true);
     }
 }
 

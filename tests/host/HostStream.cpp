@@ -28,7 +28,8 @@ tresult PLUGIN_API HostStream::read (void* buffer, int32 numBytes, int32* numByt
     if (maxBytesPerRead > 0)
         count = std::min (count, (size_t) maxBytesPerRead);
 
-    std::memcpy (buffer, bytes.data() + position, count);
+    if (count > 0)
+        std::memcpy (buffer, bytes.data() + position, count);
     position += count;
     if (numBytesRead != nullptr)
         *numBytesRead = (int32) count;

@@ -62,7 +62,7 @@ namespace
         return output;
     }
 
-    Signal throughVst2 (int blockSize)
+    Signal throughVst2 (int blockSize, bool outputsShareOneBuffer)
     {
         Vst2Module module (TARVO_VST2_PATH);
         if (! module.isLoaded())
@@ -79,7 +79,7 @@ namespace
             Signal blockIn (numChannels), blockOut (numChannels, std::vector<float> ((size_t) length));
             for (int ch = 0; ch < numChannels; ++ch)
                 blockIn[(size_t) ch].assign (in[(size_t) ch].begin() + start, in[(size_t) ch].begin() + start + length);
-            module.process (blockIn, blockOut, length);
+            module.process (blockIn, blockOut, length, outputsShareOneBuffer);
             for (int ch = 0; ch < numChannels; ++ch)
                 std::copy (blockOut[(size_t) ch].begin(), blockOut[(size_t) ch].end(), out[(size_t) ch].begin() + start);
         });
@@ -97,7 +97,12 @@ TEST (OversizedBlocks, Vst3OutputEqualsPreparedSizeBlocks)
 
 TEST (OversizedBlocks, Vst2OutputEqualsPreparedSizeBlocks)
 {
-    const auto reference = throughVst2 (preparedBlockSize);
-    ASSERT_EQ (reference.size(), (size_t) numChannels);
-    EXPECT_EQ (throughVst2 (oversizedBlockSize), reference);
+    // With one buffer for both outputs JUCE's client works on temporary channels of its own.
+    for (const auto outputsShareOneBuffer : { false, true })
+    {
+        SCOPED_TRACE (outputsShareOneBuffer ? "outputs share one buffer" : "separate outputs");
+        const auto reference = throughVst2 (preparedBlockSize, outputsShareOneBuffer);
+        ASSERT_EQ (reference.size(), (size_t) numChannels);
+        EXPECT_EQ (throughVst2 (oversizedBlockSize, outputsShareOneBuffer), reference);
+    }
 }

@@ -137,13 +137,13 @@ void Vst2Module::resume() { dispatch (effMainsChanged, 0, 1); }
 void Vst2Module::suspend() { dispatch (effMainsChanged, 0, 0); }
 
 void Vst2Module::process (std::vector<std::vector<float>>& inputs, std::vector<std::vector<float>>& outputs,
-                          int numSamples)
+                          int numSamples, bool outputsShareOneBuffer)
 {
     std::vector<float*> in, out;
     for (auto& channel : inputs)
         in.push_back (channel.data());
     for (auto& channel : outputs)
-        out.push_back (channel.data());
+        out.push_back (outputsShareOneBuffer ? outputs.front().data() : channel.data());
     effect->processReplacing (effect, in.data(), out.data(), numSamples);
 }
 

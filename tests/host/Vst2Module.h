@@ -52,8 +52,10 @@ public:
     void setBlockSize (int size);
     void resume();
     void suspend();
-    /** processReplacing over separate input and output channel buffers. */
-    void process (std::vector<std::vector<float>>& inputs, std::vector<std::vector<float>>& outputs, int numSamples);
+    /** processReplacing over separate input and output channel buffers; or, as some hosts
+        do for outputs they do not use, with every output pointing at the first one's buffer. */
+    void process (std::vector<std::vector<float>>& inputs, std::vector<std::vector<float>>& outputs, int numSamples,
+                  bool outputsShareOneBuffer = false);
 
     /** The program or bank chunk (effGetChunk); empty when the module gives none. */
     std::vector<uint8_t> getChunk (bool isPreset);

@@ -9,8 +9,14 @@ namespace
 {
     Steinberg::Vst::IComponent& componentOf (juce::AudioPluginInstance& instance)
     {
-        // JUCE's VST3 host hands out the plug-in's audio component as its platform data.
-        return *static_cast<Steinberg::Vst::IComponent*> (instance.getPlatformSpecificData());
+        struct Visitor : juce::ExtensionsVisitor
+        {
+            void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
+            Steinberg::Vst::IComponent* component = nullptr;
+        } visitor;
+
+        instance.getExtensions (visitor);
+        return *visitor.component;
     }
 }
 

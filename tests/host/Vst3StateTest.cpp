@@ -84,6 +84,8 @@ namespace
             { "VstW header length 0x7ffffff0 (16 bytes)",
               text ("VstW") + bigEndian32 (0x7ffffff0) + bigEndian32 (1) + bigEndian32 (0), true },
             { "private data size 0x7fff0000 (23 bytes)",
+              littleEndian64 (0x7fff0000) + text (privateDataIdentifier), true },
+            { "private data size 0x7fff0000 behind VC2!",
               text ("VC2!") + littleEndian64 (0x7fff0000) + text (privateDataIdentifier), true },
             { "bank chunk size 0x80000000 (160 bytes)",
               withBigEndian32At (firstBytes (Bytes (saved.begin() + vstWSize, saved.end()), bankHeaderSize),
@@ -106,6 +108,9 @@ namespace
               withPrivateData (parts.pluginBlock, treeType + Bytes { 1 } + bypassName + compressedInt (huge) + Bytes { 8 }), true },
             { "private array of 2^31-1 values",
               withPrivateData (parts.pluginBlock, treeType + Bytes { 1 } + bypassName + Bytes { 1, 2, 7 } + compressedInt (huge)), true },
+            { "private tree read on after a child of empty type",
+              withPrivateData (parts.pluginBlock, treeType + Bytes { 0, 1, 2, 'a', 0, 0, 1, 1, 0, 'b', 0 }
+                                                  + compressedInt (huge)), true },
             { "private text that is not UTF-8",
               withPrivateData (parts.pluginBlock, text ("JUCEPrivateDat") + Bytes { 0xc3, 0 }), true },
             { "preset file whose chunk list lies past its end",

@@ -1,5 +1,6 @@
 #include "processor/Tarvo3AudioProcessor.h"
 #include "processor/StoredInput.h"
+#include "support/DefaultPreferences.h"
 #include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,6 @@
 namespace
 {
     const char* const factoryPresets[] = { "Init.xml", "Master - Light Clipping.xml", "Master - Safety.xml" };
-
-    // What the first construction writes, byte for byte: JUCE's header, an empty line
-    // and the element wrapped once a line passes 60 characters, with CR LF throughout.
-    const char* const defaultPreferencesText =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-        "\r\n"
-        "<TarvoNaughtPrefs pluginVersion=\"3.5.2\" visualizerRefreshRate=\"0.6363636255264282\"\r\n"
-        "                  oversamplingOnline=\"0.2000000029802322\" oversamplingOffline=\"0.6000000238418579\"\r\n"
-        "                  showTooltips=\"1\" useOpenGL=\"1\" visualiserIsEnabled=\"1\"/>\r\n";
 
     juce::StringArray fileNamesIn (const juce::File& folder)
     {
@@ -127,7 +119,7 @@ TEST (UserFolders, FactoryPresetsComeBackOnlyWhenNoPresetLiesDirectlyInTheFolder
         { "OnlyInASubfolder", "Mine/Loud.xml", withFactory ("Mine") },
         { "UnrelatedXmlFile", "notes.xml", juce::StringArray ("notes.xml") },
         { "OtherFilesOnly", "readme.txt", withFactory ("readme.txt") },
-        { "LeftoverArchive", "presets.zip", factoryPresetNames() },
+        { "UsersOwnArchive", "presets.zip", withFactory ("presets.zip") },
     };
 
     for (const auto& c : cases)
@@ -141,6 +133,7 @@ TEST (UserFolders, FactoryPresetsComeBackOnlyWhenNoPresetLiesDirectlyInTheFolder
 
         Tarvo3AudioProcessor processor;
         EXPECT_EQ (fileNamesIn (folders.presets), c.expected);
+        EXPECT_EQ (existing.loadFileAsString(), "not a preset, nor an archive");
     }
 }
 
@@ -343,4 +336,28 @@ TEST (UserFolders, XmlFileReaderTakesOnlyWhatIsSafe)
     const auto withContent = readText ("<TARVOSETTINGS inGain=\"1.0\"><?x?>b</TARVOSETTINGS>");
     ASSERT_NE (withContent, nullptr);
     EXPECT_EQ (withContent->getNumChildElements(), 0);
+}
+
+TEST (UserFolders, XmlFileReaderOpensOnlyRegularFilesUpToTheBound)
+{
+    TemporaryHome home;
+    const auto preset = home.get().getChildFile ("Preset.xml");
+    ASSERT_TRUE (preset.replaceWithText ("<TARVOSETTINGS presetName=\"Mine\"/>"));
+    const auto link = home.get().getChildFile ("Link.xml");
+    ASSERT_TRUE (preset.createSymbolicLink (link, false));
+
+    // A file of exactly the bound is read, one byte more is not.
+    const auto paddedTo = [&home] (const char* name, size_t size)
+    {
+        juce::String text ("<TARVOSETTINGS/>");
+        text += juce::String::repeatedString (" ", (int) (size - (size_t) text.length()));
+        const auto file = home.get().getChildFile (name);
+        EXPECT_TRUE (file.replaceWithText (text));
+        return file;
+    };
+
+    EXPECT_NE (StoredInput::readXmlFile (link), nullptr);
+    EXPECT_NE (StoredInput::readXmlFile (paddedTo ("Largest.xml", StoredInput::maximumFileSize)), nullptr);
+    EXPECT_EQ (StoredInput::readXmlFile (paddedTo ("TooLarge.xml", StoredInput::maximumFileSize + 1)), nullptr);
+    EXPECT_EQ (StoredInput::readXmlFile (home.get()), nullptr);
 }
