@@ -13,13 +13,13 @@ namespace
     constexpr size_t readChunkSize = 1 << 16;
 
    #if JUCE_WINDOWS
-    struct OpenFile
+    struct ReadOnlyFile
     {
-        explicit OpenFile (const juce::File& file)
+        explicit ReadOnlyFile (const juce::File& file)
             : handle (CreateFileW (file.getFullPathName().toWideCharPointer(), GENERIC_READ,
                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
-        ~OpenFile() { if (handle != INVALID_HANDLE_VALUE) CloseHandle (handle); }
+        ~ReadOnlyFile() { if (handle != INVALID_HANDLE_VALUE) CloseHandle (handle); }
 
         // Devices, pipes and consoles are not files on disk.
         bool isRegular() const { return handle != INVALID_HANDLE_VALUE && GetFileType (handle) == FILE_TYPE_DISK; }
@@ -33,12 +33,12 @@ namespace
         HANDLE handle;
     };
    #else
-    struct OpenFile
+    struct ReadOnlyFile
     {
         // Non-blocking, so that opening a FIFO without a writer does not wait for one.
-        explicit OpenFile (const juce::File& file)
+        explicit ReadOnlyFile (const juce::File& file)
             : descriptor (open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {}
-        ~OpenFile() { if (descriptor >= 0) close (descriptor); }
+        ~ReadOnlyFile() { if (descriptor >= 0) close (descriptor); }
 
         bool isRegular() const
         {
@@ -59,7 +59,7 @@ namespace
 bool RegularFile::read (const juce::File& file, size_t maximumSize, juce::MemoryBlock& data)
 {
     data.reset();
-    const OpenFile opened (file);
+    const ReadOnlyFile opened (file);
 
     if (! opened.isRegular())
         return false;
