@@ -2,22 +2,24 @@
 # images and the maker's logo. TarvoArtwork, a small console tool of our own,
 # draws them at build time; the PNGs are build outputs.
 
-juce_add_console_app(TarvoArtwork PRODUCT_NAME "TarvoArtwork")
-target_sources(TarvoArtwork PRIVATE
-    artwork/ArtworkMain.cpp
-    artwork/GaussianBlur.cpp
-    artwork/KnobFilmstrip.cpp
-    artwork/ToggleImages.cpp
-    artwork/VelmorLogo.cpp)
-target_compile_definitions(TarvoArtwork PRIVATE
-    JUCE_USE_CURL=0
-    JUCE_WEB_BROWSER=0)
-target_link_libraries(TarvoArtwork PRIVATE
-    juce::juce_core
-    juce::juce_events
-    juce::juce_graphics
-    juce::juce_recommended_config_flags
-    juce::juce_recommended_warning_flags)
+if(CMAKE_CROSSCOMPILING)
+    # The tool runs during the build, so it is built for the build machine.
+    include(ExternalProject)
+    set(artwork_tool_build ${CMAKE_CURRENT_BINARY_DIR}/artwork-tool)
+    set(artwork_tool ${artwork_tool_build}/TarvoArtwork_artefacts/Release/TarvoArtwork)
+    ExternalProject_Add(TarvoArtworkTool
+        SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/artwork
+        BINARY_DIR ${artwork_tool_build}
+        CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+        INSTALL_COMMAND ""
+        BUILD_ALWAYS ON
+        BUILD_BYPRODUCTS ${artwork_tool})
+    set(artwork_tool_target TarvoArtworkTool)
+else()
+    add_subdirectory(artwork artwork-tool)
+    set(artwork_tool $<TARGET_FILE:TarvoArtwork>)
+    set(artwork_tool_target TarvoArtwork)
+endif()
 
 set(artwork_folder ${CMAKE_CURRENT_BINARY_DIR}/artwork)
 set(artwork_files
@@ -29,8 +31,8 @@ set(artwork_files
 set(artwork_lettering ${CMAKE_CURRENT_BINARY_DIR}/OxaniumMedium.ttf)
 
 add_custom_command(OUTPUT ${artwork_files}
-    COMMAND TarvoArtwork ${artwork_folder} ${artwork_lettering}
-    DEPENDS TarvoArtwork ${artwork_lettering}
+    COMMAND ${artwork_tool} ${artwork_folder} ${artwork_lettering}
+    DEPENDS ${artwork_tool_target} ${artwork_tool} ${artwork_lettering}
     COMMENT "Drawing the knob filmstrip, toggle images and logo"
     VERBATIM)
 

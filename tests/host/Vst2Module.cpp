@@ -1,10 +1,10 @@
 #include "Vst2Module.h"
+#include "LoadedLibrary.h"
 
 #include <pluginterfaces/vst2.x/aeffect.h>
 #include <pluginterfaces/vst2.x/aeffectx.h>
 
 #include <atomic>
-#include <dlfcn.h>
 
 namespace
 {
@@ -12,6 +12,7 @@ namespace
     constexpr float hostSampleRate = 48000.0f;
     constexpr intptr_t hostBlockSize = 512;
     std::atomic<int> ioChanged { 0 };
+    std::atomic<bool> rendersOffline { false };
 
     // A minimal host: the version, the rate and block size, and a count of latency updates.
     t_fstPtrInt hostCallback (AEffect*, int opcode, int, t_fstPtrInt, void*, float)
@@ -22,6 +23,8 @@ namespace
             case audioMasterGetSampleRate: return (t_fstPtrInt) hostSampleRate;
             case audioMasterGetBlockSize:  return hostBlockSize;
             case audioMasterIOChanged:     ++ioChanged; return 1;
+            case audioMasterGetCurrentProcessLevel:
+                return rendersOffline ? kVstProcessLevelOffline : kVstProcessLevelRealtime;
             default:                       return 0;
         }
     }
@@ -31,14 +34,14 @@ namespace
 
 Vst2Module::Vst2Module (const std::string& path)
 {
-    handle = dlopen (path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr)
+    library = std::make_unique<LoadedLibrary> (path);
+    if (! library->isOpen())
     {
-        error = dlerror();
+        error = "cannot open " + path;
         return;
     }
 
-    auto main = reinterpret_cast<MainProc> (dlsym (handle, "VSTPluginMain"));
+    auto main = reinterpret_cast<MainProc> (library->function ("VSTPluginMain"));
     if (main == nullptr)
     {
         error = "no VSTPluginMain";
@@ -56,8 +59,6 @@ Vst2Module::~Vst2Module()
 {
     if (effect != nullptr)
         dispatch (effClose);
-    if (handle != nullptr)
-        dlclose (handle);
 }
 
 intptr_t Vst2Module::dispatch (int opcode, int index, intptr_t value, void* ptr, float opt)
@@ -163,3 +164,4 @@ void Vst2Module::setChunk (const std::vector<uint8_t>& chunk, bool isPreset)
 }
 
 int Vst2Module::ioChangedCount() { return ioChanged.load(); }
+void Vst2Module::setHostRendersOffline (bool offline) { rendersOffline = offline; }

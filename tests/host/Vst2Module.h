@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-/** A VST2 module opened the way a host opens it: dlopen, VSTPluginMain, dispatcher.
+/** A VST2 module opened the way a host opens it: the library, VSTPluginMain, dispatcher.
     Kept free of JUCE so that the VST 2.4 names stay in their own translation unit. */
+class LoadedLibrary;
+
 class Vst2Module
 {
 public:
@@ -61,11 +64,13 @@ public:
 
     /** The host callbacks the module made with audioMasterIOChanged (latency updates). */
     static int ioChangedCount();
+    /** What the host callback answers when a module asks for the process level. */
+    static void setHostRendersOffline (bool offline);
 
 private:
     intptr_t dispatch (int opcode, int index = 0, intptr_t value = 0, void* ptr = nullptr, float opt = 0.0f);
 
-    void* handle = nullptr;
+    std::unique_ptr<LoadedLibrary> library;
     struct AEffect* effect = nullptr;
     std::string error;
 };

@@ -1,4 +1,5 @@
 #include "ExpectedIdentity.h"
+#include "Vst3Loading.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -12,17 +13,8 @@ namespace
 
     std::unique_ptr<juce::AudioPluginInstance> loadVst3()
     {
-        juce::VST3PluginFormat format;
-        juce::OwnedArray<juce::PluginDescription> types;
-        format.findAllTypesForFile (types, TARVO_VST3_PATH);
-        if (types.size() != 1)
-        {
-            ADD_FAILURE() << "found " << types.size() << " plug-in types in " << TARVO_VST3_PATH;
-            return {};
-        }
-
         juce::String error;
-        auto instance = format.createInstanceFromDescription (*types[0], sampleRate, blockSize, error);
+        auto instance = loadVst3Instance (TARVO_VST3_PATH, sampleRate, blockSize, error);
         EXPECT_NE (instance, nullptr) << error;
         return instance;
     }
