@@ -4,6 +4,7 @@
 #include <pluginterfaces/vst2.x/aeffect.h>
 #include <pluginterfaces/vst2.x/aeffectx.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace
@@ -140,12 +141,15 @@ void Vst2Module::suspend() { dispatch (effMainsChanged, 0, 0); }
 void Vst2Module::process (std::vector<std::vector<float>>& inputs, std::vector<std::vector<float>>& outputs,
                           int numSamples)
 {
-    std::vector<float*> in, out;
-    for (auto& channel : inputs)
-        in.push_back (channel.data());
-    for (auto& channel : outputs)
-        out.push_back (channel.data());
-    effect->processReplacing (effect, in.data(), out.data(), numSamples);
+    // No allocation per block: timing runs call this too.
+    constexpr size_t maximumChannels = 8;
+    float* in[maximumChannels] {};
+    float* out[maximumChannels] {};
+    for (size_t ch = 0; ch < std::min (inputs.size(), maximumChannels); ++ch)
+        in[ch] = inputs[ch].data();
+    for (size_t ch = 0; ch < std::min (outputs.size(), maximumChannels); ++ch)
+        out[ch] = outputs[ch].data();
+    effect->processReplacing (effect, in, out, numSamples);
 }
 
 std::vector<uint8_t> Vst2Module::getChunk (bool isPreset)

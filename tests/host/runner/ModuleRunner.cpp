@@ -81,7 +81,7 @@ namespace
 
         void process (std::vector<std::vector<float>>& channels, int numSamples) override
         {
-            auto inputs = channels;
+            inputs = channels; // keeps its storage from block to block
             module->process (inputs, channels, numSamples);
         }
 
@@ -99,6 +99,7 @@ namespace
 
     private:
         std::unique_ptr<Vst2Module> module;
+        std::vector<std::vector<float>> inputs;
     };
 
     constexpr double openingSampleRate = 48000.0;

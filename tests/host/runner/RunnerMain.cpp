@@ -53,26 +53,28 @@ namespace
         return channels;
     }
 
-    /** Processes the whole input in host blocks; returns the output, interleaved. */
-    std::vector<float> render (ModuleRunner& runner, std::vector<std::vector<float>> input, bool stereo)
+    /** Processes the whole input in host blocks; the output goes into output, interleaved,
+        when one is given (timing leaves it out, so that only processing is measured). */
+    void render (ModuleRunner& runner, const std::vector<std::vector<float>>& input, bool stereo,
+                 std::vector<float>* output)
     {
-        if (! stereo)
-            input.resize (1);
+        const auto numChannels = stereo ? input.size() : 1;
         const auto total = (int) input[0].size();
-        std::vector<float> output;
-        std::vector<std::vector<float>> block (input.size(), std::vector<float> (blockSize));
+        std::vector<std::vector<float>> block (numChannels, std::vector<float> (blockSize));
+        if (output != nullptr)
+            output->reserve ((size_t) total * numChannels);
 
         for (int start = 0; start < total; start += blockSize)
         {
             const auto n = std::min (blockSize, total - start);
-            for (size_t ch = 0; ch < input.size(); ++ch)
+            for (size_t ch = 0; ch < numChannels; ++ch)
                 std::copy_n (input[ch].begin() + start, n, block[ch].begin());
             runner.process (block, n);
-            for (int i = 0; i < n; ++i)
-                for (const auto& channel : block)
-                    output.push_back (channel[(size_t) i]);
+            if (output != nullptr)
+                for (int i = 0; i < n; ++i)
+                    for (const auto& channel : block)
+                        output->push_back (channel[(size_t) i]);
         }
-        return output;
     }
 
     bool write (const juce::File& file, const void* data, size_t size)
@@ -112,7 +114,8 @@ namespace
                 runner->setParameter (index, value);
             runner->prepare (sampleRate, blockSize, setting.offline);
 
-            const auto output = render (*runner, input, setting.stereo);
+            std::vector<float> output;
+            render (*runner, input, setting.stereo, &output);
             const auto state = runner->getState();
             const juce::String name (setting.name);
             if (! write (outputFolder.getChildFile (name + ".f32"), output.data(), output.size() * sizeof (float))
@@ -155,13 +158,13 @@ namespace
             return fail ("cannot read the input or open " + module);
         runner->setStereo (true);
         runner->prepare (sampleRate, blockSize, offline);
-        render (*runner, input, true); // warm-up
+        render (*runner, input, true, nullptr); // warm-up
 
         auto best = std::chrono::nanoseconds::max();
         for (int pass = 0; pass < passes; ++pass)
         {
             const auto start = std::chrono::steady_clock::now();
-            render (*runner, input, true);
+            render (*runner, input, true, nullptr);
             best = std::min (best, std::chrono::duration_cast<std::chrono::nanoseconds> (std::chrono::steady_clock::now() - start));
         }
         std::cout << (double) best.count() / (double) input[0].size() << "\n";

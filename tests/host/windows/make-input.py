@@ -29,6 +29,8 @@ def samples():
         yield square, -square * 0.9
 
 
+# An optional second argument repeats the material (longer input for timing).
+repeats = int(sys.argv[2]) if len(sys.argv) > 2 else 1
+block = b"".join(struct.pack("<ff", left, right) for left, right in samples())
 with open(sys.argv[1], "wb") as out:
-    for left, right in samples():
-        out.write(struct.pack("<ff", left, right))
+    out.write(block * repeats)
