@@ -23,3 +23,7 @@ set(ZLIB_USE_STATIC_LIBS ON)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
 set(CMAKE_MODULE_LINKER_FLAGS_INIT -static)
+
+# The modules a user installs carry no symbols (the debug sections of the static
+# runtime alone would add a third to their size).
+set(CMAKE_MODULE_LINKER_FLAGS_RELEASE_INIT -s)

@@ -30,21 +30,9 @@ set(artwork_files
 # The logo's lettering comes from the embedded Oxanium Medium (see fonts.cmake).
 set(artwork_lettering ${CMAKE_CURRENT_BINARY_DIR}/OxaniumMedium.ttf)
 
-add_custom_command(OUTPUT ${artwork_files}
+# The tool is only built later, so the configure step leaves empty stand-ins.
+tarvo_generate_resources(
+    OUTPUTS ${artwork_files}
     COMMAND ${artwork_tool} ${artwork_folder} ${artwork_lettering}
     DEPENDS ${artwork_tool_target} ${artwork_tool} ${artwork_lettering}
-    COMMENT "Drawing the knob filmstrip, toggle images and logo"
-    VERBATIM)
-
-# juce_add_binary_data wants its files to exist when the project is configured, but
-# the tool is only built later: empty stand-ins satisfy the check. The build always
-# draws the real images before it encodes the resources (CMakeLists.txt makes the
-# encoding step depend on every resource file).
-file(MAKE_DIRECTORY ${artwork_folder})
-foreach(file IN LISTS artwork_files)
-    if(NOT EXISTS ${file})
-        file(TOUCH ${file})
-    endif()
-endforeach()
-
-list(APPEND TARVO_RESOURCE_FILES ${artwork_files})
+    COMMENT "Drawing the knob filmstrip, toggle images and logo")

@@ -167,5 +167,16 @@ void Vst2Module::setChunk (const std::vector<uint8_t>& chunk, bool isPreset)
     dispatch (effSetChunk, isPreset ? 1 : 0, (intptr_t) chunk.size(), const_cast<uint8_t*> (chunk.data()));
 }
 
+std::pair<int, int> Vst2Module::editorSize()
+{
+    ERect* rect = nullptr;
+    if (dispatch (effEditGetRect, 0, 0, &rect) == 0 || rect == nullptr)
+        return { 0, 0 };
+    return { rect->right - rect->left, rect->bottom - rect->top };
+}
+
+void Vst2Module::openEditor (void* parentWindow) { dispatch (effEditOpen, 0, 0, parentWindow); }
+void Vst2Module::closeEditor() { dispatch (effEditClose); }
+
 int Vst2Module::ioChangedCount() { return ioChanged.load(); }
 void Vst2Module::setHostRendersOffline (bool offline) { rendersOffline = offline; }

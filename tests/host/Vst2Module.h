@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 /** A VST2 module opened the way a host opens it: the library, VSTPluginMain, dispatcher.
@@ -61,6 +62,12 @@ public:
     /** The program or bank chunk (effGetChunk); empty when the module gives none. */
     std::vector<uint8_t> getChunk (bool isPreset);
     void setChunk (const std::vector<uint8_t>& chunk, bool isPreset);
+
+    /** The editor's size as effEditGetRect gives it (width, height; 0, 0 for none). */
+    std::pair<int, int> editorSize();
+    /** Opens the editor inside a native parent window (an HWND on Windows). */
+    void openEditor (void* parentWindow);
+    void closeEditor();
 
     /** The host callbacks the module made with audioMasterIOChanged (latency updates). */
     static int ioChangedCount();

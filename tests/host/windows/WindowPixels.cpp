@@ -34,3 +34,27 @@ WindowPixels::Capture WindowPixels::ofWindow (void* nativeWindowHandle)
     ReleaseDC (nullptr, screen);
     return capture;
 }
+
+namespace
+{
+    const wchar_t* const hostWindowClass = L"TarvoTestHostWindow";
+}
+
+WindowPixels::HostWindow::HostWindow (int x, int y, int width, int height)
+{
+    WNDCLASSEXW windowClass {};
+    windowClass.cbSize = sizeof (windowClass);
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW (nullptr);
+    windowClass.lpszClassName = hostWindowClass;
+    RegisterClassExW (&windowClass); // fails harmlessly when already registered
+
+    window = CreateWindowExW (0, hostWindowClass, L"Host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
+                              x, y, width, height, nullptr, nullptr, windowClass.hInstance, nullptr);
+}
+
+WindowPixels::HostWindow::~HostWindow()
+{
+    if (window != nullptr)
+        DestroyWindow (static_cast<HWND> (window));
+}

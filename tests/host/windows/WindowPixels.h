@@ -14,4 +14,17 @@ namespace WindowPixels
     };
 
     Capture ofWindow (void* nativeWindowHandle);
+
+    /** A plain visible top-level window of the given size, as a VST2 host gives its
+        editor to fill; the window clips its children and paints nothing of its own. */
+    class HostWindow
+    {
+    public:
+        HostWindow (int x, int y, int width, int height);
+        ~HostWindow();
+        void* handle() const noexcept { return window; }
+
+    private:
+        void* window = nullptr;
+    };
 }
