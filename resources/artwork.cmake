@@ -12,8 +12,10 @@ if(CMAKE_CROSSCOMPILING)
         BINARY_DIR ${artwork_tool_build}
         CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
         INSTALL_COMMAND ""
-        BUILD_ALWAYS ON
         BUILD_BYPRODUCTS ${artwork_tool})
+    # Built again when one of its files changes, and only then.
+    file(GLOB artwork_tool_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/artwork/*)
+    ExternalProject_Add_StepDependencies(TarvoArtworkTool build ${artwork_tool_sources})
     set(artwork_tool_target TarvoArtworkTool)
 else()
     add_subdirectory(artwork artwork-tool)
