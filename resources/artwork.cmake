@@ -2,22 +2,26 @@
 # images and the maker's logo. TarvoArtwork, a small console tool of our own,
 # draws them at build time; the PNGs are build outputs.
 
-juce_add_console_app(TarvoArtwork PRODUCT_NAME "TarvoArtwork")
-target_sources(TarvoArtwork PRIVATE
-    artwork/ArtworkMain.cpp
-    artwork/GaussianBlur.cpp
-    artwork/KnobFilmstrip.cpp
-    artwork/ToggleImages.cpp
-    artwork/VelmorLogo.cpp)
-target_compile_definitions(TarvoArtwork PRIVATE
-    JUCE_USE_CURL=0
-    JUCE_WEB_BROWSER=0)
-target_link_libraries(TarvoArtwork PRIVATE
-    juce::juce_core
-    juce::juce_events
-    juce::juce_graphics
-    juce::juce_recommended_config_flags
-    juce::juce_recommended_warning_flags)
+if(CMAKE_CROSSCOMPILING)
+    # The tool runs during the build, so it is built for the build machine.
+    include(ExternalProject)
+    set(artwork_tool_build ${CMAKE_CURRENT_BINARY_DIR}/artwork-tool)
+    set(artwork_tool ${artwork_tool_build}/TarvoArtwork_artefacts/Release/TarvoArtwork)
+    ExternalProject_Add(TarvoArtworkTool
+        SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/artwork
+        BINARY_DIR ${artwork_tool_build}
+        CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+        INSTALL_COMMAND ""
+        BUILD_BYPRODUCTS ${artwork_tool})
+    # Built again when one of its files changes, and only then.
+    file(GLOB artwork_tool_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/artwork/*)
+    ExternalProject_Add_StepDependencies(TarvoArtworkTool build ${artwork_tool_sources})
+    set(artwork_tool_target TarvoArtworkTool)
+else()
+    add_subdirectory(artwork artwork-tool)
+    set(artwork_tool $<TARGET_FILE:TarvoArtwork>)
+    set(artwork_tool_target TarvoArtwork)
+endif()
 
 set(artwork_folder ${CMAKE_CURRENT_BINARY_DIR}/artwork)
 set(artwork_files
@@ -28,21 +32,9 @@ set(artwork_files
 # The logo's lettering comes from the embedded Oxanium Medium (see fonts.cmake).
 set(artwork_lettering ${CMAKE_CURRENT_BINARY_DIR}/OxaniumMedium.ttf)
 
-add_custom_command(OUTPUT ${artwork_files}
-    COMMAND TarvoArtwork ${artwork_folder} ${artwork_lettering}
-    DEPENDS TarvoArtwork ${artwork_lettering}
-    COMMENT "Drawing the knob filmstrip, toggle images and logo"
-    VERBATIM)
-
-# juce_add_binary_data wants its files to exist when the project is configured, but
-# the tool is only built later: empty stand-ins satisfy the check. The build always
-# draws the real images before it encodes the resources (CMakeLists.txt makes the
-# encoding step depend on every resource file).
-file(MAKE_DIRECTORY ${artwork_folder})
-foreach(file IN LISTS artwork_files)
-    if(NOT EXISTS ${file})
-        file(TOUCH ${file})
-    endif()
-endforeach()
-
-list(APPEND TARVO_RESOURCE_FILES ${artwork_files})
+# The tool is only built later, so the configure step leaves empty stand-ins.
+tarvo_generate_resources(
+    OUTPUTS ${artwork_files}
+    COMMAND ${artwork_tool} ${artwork_folder} ${artwork_lettering}
+    DEPENDS ${artwork_tool_target} ${artwork_tool} ${artwork_lettering}
+    COMMENT "Drawing the knob filmstrip, toggle images and logo")

@@ -36,16 +36,9 @@ endif()
 set(TARVO_ICON_FONT_EPOCH 1767225600)
 set(icon_font_script ${CMAKE_CURRENT_SOURCE_DIR}/icons/make_icon_font.py)
 set(icon_font ${CMAKE_CURRENT_BINARY_DIR}/VlmHackDings.ttf)
-set(icon_font_command ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${TARVO_ICON_FONT_EPOCH}
-    ${TARVO_FONTTOOLS_PYTHON} ${icon_font_script} ${icon_font})
-add_custom_command(OUTPUT ${icon_font}
-    COMMAND ${icon_font_command}
+tarvo_generate_resources(AT_CONFIGURE
+    OUTPUTS ${icon_font}
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${TARVO_ICON_FONT_EPOCH}
+        ${TARVO_FONTTOOLS_PYTHON} ${icon_font_script} ${icon_font}
     DEPENDS ${icon_font_script}
-    COMMENT "Generating the icon font VlmHackDings.ttf"
-    VERBATIM)
-
-# juce_add_binary_data wants its files to exist when the project is configured.
-if(NOT EXISTS ${icon_font})
-    execute_process(COMMAND ${icon_font_command} COMMAND_ERROR_IS_FATAL ANY)
-endif()
-list(APPEND TARVO_RESOURCE_FILES ${icon_font})
+    COMMENT "Generating the icon font VlmHackDings.ttf")

@@ -9,17 +9,8 @@ set(factory_presets
     "${CMAKE_CURRENT_SOURCE_DIR}/presets/Master - Light Clipping.xml"
     "${CMAKE_CURRENT_SOURCE_DIR}/presets/Init.xml"
     "${CMAKE_CURRENT_SOURCE_DIR}/presets/Master - Safety.xml")
-set(presets_zip_command ${Python3_EXECUTABLE} ${presets_zip_script} ${presets_zip} ${factory_presets})
-
-add_custom_command(OUTPUT ${presets_zip}
-    COMMAND ${presets_zip_command}
+tarvo_generate_resources(AT_CONFIGURE
+    OUTPUTS ${presets_zip}
+    COMMAND ${Python3_EXECUTABLE} ${presets_zip_script} ${presets_zip} ${factory_presets}
     DEPENDS ${presets_zip_script} ${factory_presets}
-    COMMENT "Packing the factory presets into presets.zip"
-    VERBATIM)
-
-# juce_add_binary_data wants its files to exist when the project is configured.
-if(NOT EXISTS ${presets_zip})
-    execute_process(COMMAND ${presets_zip_command} COMMAND_ERROR_IS_FATAL ANY)
-endif()
-
-list(APPEND TARVO_RESOURCE_FILES ${presets_zip})
+    COMMENT "Packing the factory presets into presets.zip")

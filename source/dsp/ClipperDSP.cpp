@@ -37,17 +37,11 @@ namespace
         float knee, bentKnee, range, ceiling, dry, wet;
     };
 
-   // Where the loader can choose between versions (ELF on x86-64), the channel loop is
-   // also built for AVX2 and AVX-512 machines. Each version does the same IEEE
-   // operations in the same order, so all give the same bits.
-   #if defined (__GNUC__) && ! defined (__clang__) && __GNUC__ >= 11 && defined (__x86_64__) && defined (__ELF__)
-    #define TARVO_WIDE_VECTOR_CLONES __attribute__ ((target_clones ("default", "arch=x86-64-v3", "arch=x86-64-v4")))
-   #else
-    #define TARVO_WIDE_VECTOR_CLONES
-   #endif
-
-    TARVO_WIDE_VECTOR_CLONES
-    void clipChannel (float* samples, size_t numSamples, ProductCurve curve) noexcept
+    /** The channel loop of the product mode. Every version below does the same IEEE
+        operations in the same order (no fused multiply-add: see CMakeLists.txt), so all
+        give the same bits. */
+    forcedinline void clipChannelLoop (float* samples, size_t numSamples,
+                                       ProductCurve curve) noexcept
     {
         for (size_t i = 0; i < numSamples; ++i)
         {
@@ -59,6 +53,54 @@ namespace
             samples[i] = curve.dry * x + curve.wet * s;
         }
     }
+
+   #if defined (__GNUC__) && ! defined (__clang__) && __GNUC__ >= 11 && defined (__x86_64__) && defined (__ELF__)
+    // Where the loader can choose between versions (ELF on x86-64), the loop is also
+    // built for AVX2 and AVX-512 machines.
+    __attribute__ ((target_clones ("default", "arch=x86-64-v3", "arch=x86-64-v4")))
+    void clipChannel (float* samples, size_t numSamples, ProductCurve curve) noexcept
+    {
+        clipChannelLoop (samples, numSamples, curve);
+    }
+   #elif defined (__GNUC__) && ! defined (__clang__) && __GNUC__ >= 12 && defined (__x86_64__)
+    // Without the loader's help (Windows has no ifunc) the versions are chosen once,
+    // when the module loads, by what the processor supports.
+    using ChannelLoop = void (*) (float*, size_t, ProductCurve) noexcept;
+
+    void clipChannelPlain (float* samples, size_t numSamples, ProductCurve curve) noexcept
+    {
+        clipChannelLoop (samples, numSamples, curve);
+    }
+
+    __attribute__ ((target ("arch=x86-64-v3")))
+    void clipChannelAvx2 (float* samples, size_t numSamples, ProductCurve curve) noexcept
+    {
+        clipChannelLoop (samples, numSamples, curve);
+    }
+
+    __attribute__ ((target ("arch=x86-64-v4")))
+    void clipChannelAvx512 (float* samples, size_t numSamples, ProductCurve curve) noexcept
+    {
+        clipChannelLoop (samples, numSamples, curve);
+    }
+
+    ChannelLoop chooseChannelLoop() noexcept
+    {
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports ("x86-64-v4"))
+            return clipChannelAvx512;
+        if (__builtin_cpu_supports ("x86-64-v3"))
+            return clipChannelAvx2;
+        return clipChannelPlain;
+    }
+
+    const ChannelLoop clipChannel = chooseChannelLoop();
+   #else
+    void clipChannel (float* samples, size_t numSamples, ProductCurve curve) noexcept
+    {
+        clipChannelLoop (samples, numSamples, curve);
+    }
+   #endif
 }
 
 void ClipperDSP::prepare (const juce::dsp::ProcessSpec& spec)

@@ -31,7 +31,13 @@ namespace
 
 void Tarvo3AudioProcessor::initialiseUserFolders()
 {
-    presetFolder = juce::File (AppDataFolder::getPath()).getChildFile (Identity::makerName).getChildFile (presetFolderName);
+    // Without the shell's answer there is no per-user folder: an empty base would put the
+    // folders at the root of the host's current drive. Nothing is created, loaded or saved.
+    const auto base = AppDataFolder::getPath();
+    if (base.isEmpty())
+        return;
+
+    presetFolder = juce::File (base).getChildFile (Identity::makerName).getChildFile (presetFolderName);
 
     if (! presetFolder.hasWriteAccess())
         return;

@@ -19,9 +19,16 @@ namespace Expected
     inline constexpr int uniqueId = ('T' << 24) | ('R' << 16) | ('V' << 8) | 'N';
 
     /** The VST3 audio component's class id, derived from the VST2 id and the name so the
-        VST3 module can stand in for the VST2 module in a host's projects. */
+        VST3 module can stand in for the VST2 module in a host's projects: the text
+        "VSTTRVNtarvo nau". On Windows it is a COM GUID, whose first three fields (4, 2 and
+        2 bytes) lie in memory in little-endian order; the GUID is the same. */
+   #ifdef _WIN32
+    inline constexpr char componentClassId[16] = { 'T', 'T', 'S', 'V', 'V', 'R', 't', 'N',
+                                                   'a', 'r', 'v', 'o', ' ', 'n', 'a', 'u' };
+   #else
     inline constexpr char componentClassId[16] = { 'V', 'S', 'T', 'T', 'R', 'V', 'N', 't',
                                                    'a', 'r', 'v', 'o', ' ', 'n', 'a', 'u' };
+   #endif
 
     inline constexpr std::array<Parameter, 11> parameters { {
         { "inGain", "Input Gain dB", 0.5f },

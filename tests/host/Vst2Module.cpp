@@ -1,10 +1,11 @@
 #include "Vst2Module.h"
+#include "LoadedLibrary.h"
 
 #include <pluginterfaces/vst2.x/aeffect.h>
 #include <pluginterfaces/vst2.x/aeffectx.h>
 
+#include <algorithm>
 #include <atomic>
-#include <dlfcn.h>
 
 namespace
 {
@@ -12,6 +13,7 @@ namespace
     constexpr float hostSampleRate = 48000.0f;
     constexpr intptr_t hostBlockSize = 512;
     std::atomic<int> ioChanged { 0 };
+    std::atomic<bool> rendersOffline { false };
 
     // A minimal host: the version, the rate and block size, and a count of latency updates.
     t_fstPtrInt hostCallback (AEffect*, int opcode, int, t_fstPtrInt, void*, float)
@@ -22,6 +24,8 @@ namespace
             case audioMasterGetSampleRate: return (t_fstPtrInt) hostSampleRate;
             case audioMasterGetBlockSize:  return hostBlockSize;
             case audioMasterIOChanged:     ++ioChanged; return 1;
+            case audioMasterGetCurrentProcessLevel:
+                return rendersOffline ? kVstProcessLevelOffline : kVstProcessLevelRealtime;
             default:                       return 0;
         }
     }
@@ -31,14 +35,14 @@ namespace
 
 Vst2Module::Vst2Module (const std::string& path)
 {
-    handle = dlopen (path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr)
+    library = std::make_unique<LoadedLibrary> (path);
+    if (! library->isOpen())
     {
-        error = dlerror();
+        error = "cannot open " + path;
         return;
     }
 
-    auto main = reinterpret_cast<MainProc> (dlsym (handle, "VSTPluginMain"));
+    auto main = reinterpret_cast<MainProc> (library->function ("VSTPluginMain"));
     if (main == nullptr)
     {
         error = "no VSTPluginMain";
@@ -56,8 +60,6 @@ Vst2Module::~Vst2Module()
 {
     if (effect != nullptr)
         dispatch (effClose);
-    if (handle != nullptr)
-        dlclose (handle);
 }
 
 intptr_t Vst2Module::dispatch (int opcode, int index, intptr_t value, void* ptr, float opt)
@@ -139,12 +141,15 @@ void Vst2Module::suspend() { dispatch (effMainsChanged, 0, 0); }
 void Vst2Module::process (std::vector<std::vector<float>>& inputs, std::vector<std::vector<float>>& outputs,
                           int numSamples, bool outputsShareOneBuffer)
 {
-    std::vector<float*> in, out;
-    for (auto& channel : inputs)
-        in.push_back (channel.data());
-    for (auto& channel : outputs)
-        out.push_back (outputsShareOneBuffer ? outputs.front().data() : channel.data());
-    effect->processReplacing (effect, in.data(), out.data(), numSamples);
+    // No allocation per block: timing runs call this too.
+    constexpr size_t maximumChannels = 8;
+    float* in[maximumChannels] {};
+    float* out[maximumChannels] {};
+    for (size_t ch = 0; ch < std::min (inputs.size(), maximumChannels); ++ch)
+        in[ch] = inputs[ch].data();
+    for (size_t ch = 0; ch < std::min (outputs.size(), maximumChannels); ++ch)
+        out[ch] = outputsShareOneBuffer ? outputs.front().data() : outputs[ch].data();
+    effect->processReplacing (effect, in, out, numSamples);
 }
 
 std::vector<uint8_t> Vst2Module::getChunk (bool isPreset)
@@ -162,4 +167,16 @@ void Vst2Module::setChunk (const std::vector<uint8_t>& chunk, bool isPreset)
     dispatch (effSetChunk, isPreset ? 1 : 0, (intptr_t) chunk.size(), const_cast<uint8_t*> (chunk.data()));
 }
 
+std::pair<int, int> Vst2Module::editorSize()
+{
+    ERect* rect = nullptr;
+    if (dispatch (effEditGetRect, 0, 0, &rect) == 0 || rect == nullptr)
+        return { 0, 0 };
+    return { rect->right - rect->left, rect->bottom - rect->top };
+}
+
+void Vst2Module::openEditor (void* parentWindow) { dispatch (effEditOpen, 0, 0, parentWindow); }
+void Vst2Module::closeEditor() { dispatch (effEditClose); }
+
 int Vst2Module::ioChangedCount() { return ioChanged.load(); }
+void Vst2Module::setHostRendersOffline (bool offline) { rendersOffline = offline; }

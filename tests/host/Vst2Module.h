@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-/** A VST2 module opened the way a host opens it: dlopen, VSTPluginMain, dispatcher.
+/** A VST2 module opened the way a host opens it: the library, VSTPluginMain, dispatcher.
     Kept free of JUCE so that the VST 2.4 names stay in their own translation unit. */
+class LoadedLibrary;
+
 class Vst2Module
 {
 public:
@@ -61,13 +65,21 @@ public:
     std::vector<uint8_t> getChunk (bool isPreset);
     void setChunk (const std::vector<uint8_t>& chunk, bool isPreset);
 
+    /** The editor's size as effEditGetRect gives it (width, height; 0, 0 for none). */
+    std::pair<int, int> editorSize();
+    /** Opens the editor inside a native parent window (an HWND on Windows). */
+    void openEditor (void* parentWindow);
+    void closeEditor();
+
     /** The host callbacks the module made with audioMasterIOChanged (latency updates). */
     static int ioChangedCount();
+    /** What the host callback answers when a module asks for the process level. */
+    static void setHostRendersOffline (bool offline);
 
 private:
     intptr_t dispatch (int opcode, int index = 0, intptr_t value = 0, void* ptr = nullptr, float opt = 0.0f);
 
-    void* handle = nullptr;
+    std::unique_ptr<LoadedLibrary> library;
     struct AEffect* effect = nullptr;
     std::string error;
 };

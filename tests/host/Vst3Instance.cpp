@@ -1,6 +1,7 @@
 #include "Vst3Instance.h"
 
 #include "HostStream.h"
+#include "Vst3Loading.h"
 
 #include <gtest/gtest.h>
 #include <pluginterfaces/vst/ivstcomponent.h>
@@ -35,9 +36,8 @@ juce::PluginDescription Vst3Instance::describe()
 
 std::unique_ptr<juce::AudioPluginInstance> Vst3Instance::load (double sampleRate, int blockSize)
 {
-    juce::VST3PluginFormat format;
     juce::String error;
-    auto instance = format.createInstanceFromDescription (describe(), sampleRate, blockSize, error);
+    auto instance = loadVst3Instance (TARVO_VST3_PATH, sampleRate, blockSize, error);
     EXPECT_NE (instance, nullptr) << error;
     return instance;
 }
