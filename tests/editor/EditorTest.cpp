@@ -1,5 +1,5 @@
 #include "EditorTestRig.h"
-#include "editor/OpenGLAvailability.h"
+#include "OpenGLAvailability.h"
 
 #include <gtest/gtest.h>
 
@@ -344,6 +344,28 @@ TEST (Editor, HiddenVisualiserNeverAttachesOpenGL)
     EXPECT_EQ (rig.editor->openGLContext->getTargetComponent(), nullptr);
     EXPECT_TRUE (rig.main().waveformZoom->isVisible());
     EXPECT_TRUE (rig.main().zoomLabel->isVisible());
+}
+
+TEST (Editor, SoftwareRasterisersCountAsNoOpenGL)
+{
+    struct Case { const char* renderer; bool software; };
+    const Case cases[] = {
+        { "llvmpipe (LLVM 15.0.6, 256 bits)", true },
+        { "softpipe", true },
+        { "Mesa X11 SWRast", true },
+        { "Software Rasterizer", true },
+        { "GDI Generic", true },
+        { "Microsoft Basic Render Driver", true },
+        { "Apple Software Renderer", true },
+        { "", true },
+        { nullptr, true },
+        { "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false },
+        { "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false },
+        { "NVIDIA GeForce RTX 3060/PCIe/SSE2", false },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (OpenGLAvailability::isSoftwareRenderer (c.renderer), c.software) << (c.renderer != nullptr ? c.renderer : "null");
 }
 
 TEST (Editor, OpenGLAttachesLazilyAndDetachesOnClose)
