@@ -157,6 +157,7 @@ int main (int argc, char* argv[])
         FrameProbe probe;
         const auto opening = Clock::now();
         std::unique_ptr<juce::AudioProcessorEditor> editor (processor->createEditor());
+        const auto createdMs = std::chrono::duration<double, std::milli> (Clock::now() - opening).count();
         probe.setBounds (editor->getWidth() / 2, editor->getHeight() / 2, 1, 1);
         editor->addAndMakeVisible (probe);
         editor->addToDesktop (0);
@@ -184,7 +185,7 @@ int main (int argc, char* argv[])
                   << "CPU, editor open:           " << openCpu << " % of one core\n"
                   << "CPU, open minus closed:     " << openCpu - closedCpu << " % of one core\n"
                   << "frames per second (open):   " << framesPerSecond << "\n"
-                  << "first frame after create:   " << firstFrameMs << " ms\n"
+                  << "first frame after create:   " << firstFrameMs << " ms (createEditor itself " << createdMs << " ms)\n"
                   << "RSS, editor closed:         " << closedRss << "\n"
                   << "RSS, editor open:           " << openRss << "\n"
                   << "threads, closed / open:     " << closedThreads << " / " << openThreads << "\n";

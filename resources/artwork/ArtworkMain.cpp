@@ -9,7 +9,8 @@
 
 namespace
 {
-constexpr int filmstripFrameSize = 194;
+// The size the knob strip shows at (Tarvo1bandUI), so no editor has to rescale it.
+constexpr int filmstripFrameSize = 200;
 constexpr int filmstripFrames = 65;
 
 bool writePng (const juce::Image& image, const juce::File& file)

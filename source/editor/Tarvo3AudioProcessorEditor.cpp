@@ -1,6 +1,7 @@
 #include "editor/Tarvo3AudioProcessorEditor.h"
 
 #include "OpenGLAvailability.h"
+#include "editor/ChildAreaImageCache.h"
 #include "editor/ParameterBinding.h"
 #include "processor/Tarvo3AudioProcessor.h"
 
@@ -151,11 +152,11 @@ void Tarvo3AudioProcessorEditor::bindControls()
 void Tarvo3AudioProcessorEditor::cacheWhatLiesOverTheVisualiser()
 {
     // Every visualiser frame repaints what lies over it: drawn once into images, the
-    // knob strip and the zoom controls cost a blend per frame, not a redraw.
-    for (juce::Component* c : { (juce::Component*) mainUI->bandPanel.get(),
-                                (juce::Component*) mainUI->waveformZoom.get(),
-                                (juce::Component*) mainUI->zoomLabel.get() })
-        c->setBufferedToImage (true);
+    // knob strip and the zoom controls cost a blend per frame, not a redraw. The strip
+    // spans the window, its knobs only the middle: only they are blended.
+    mainUI->bandPanel->setCachedComponentImage (new ChildAreaImageCache (*mainUI->bandPanel));
+    mainUI->waveformZoom->setBufferedToImage (true);
+    mainUI->zoomLabel->setBufferedToImage (true);
 }
 
 void Tarvo3AudioProcessorEditor::applySizeLimits()
