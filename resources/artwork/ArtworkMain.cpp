@@ -9,8 +9,7 @@
 
 namespace
 {
-// The size the knob strip shows at (Tarvo1bandUI), so no editor has to rescale it.
-constexpr int filmstripFrameSize = 200;
+constexpr int filmstripFrameSize = 194;
 constexpr int filmstripFrames = 65;
 
 bool writePng (const juce::Image& image, const juce::File& file)

@@ -53,7 +53,7 @@ TEST (EmbeddedResources, KnobFilmstripHasSixtyFiveSquareFramesTurningClockwise)
     const auto strip = decode (BinaryData::knob_filmstrip_png, BinaryData::knob_filmstrip_pngSize);
     ASSERT_TRUE (strip.isValid());
     ASSERT_EQ (strip.getHeight(), strip.getWidth() * knobFrames);
-    EXPECT_EQ (strip.getWidth(), 200); // drawn at the size the knobs use it
+    EXPECT_EQ (strip.getWidth(), 194);
 
     // Transparent ground, dark knob.
     const int size = strip.getWidth();
