@@ -3,7 +3,10 @@
 // thread, at the default settings (40 frames per second), and the time from
 // createEditor to the first frame on screen. Needs a display:
 //   tests/editor/run-with-display.sh build/benchmarks/editor/EditorCostBenchmark [seconds]
-// --no-opengl switches the useOpenGL preference off first.
+// --no-opengl switches the useOpenGL preference off first. --bare-window opens a plain
+// window of the editor's size instead: what any window costs the process in the framework.
+// --varying swells the tone's level slowly, so that every new point differs from the one
+// before and the whole waveform redraws with each, as with music.
 #include "processor/Tarvo3AudioProcessor.h"
 #include "support/TemporaryHome.h"
 
@@ -24,6 +27,7 @@ namespace
     constexpr int blockSize = 512;
     constexpr float toneHz = 110.0f;
     constexpr float toneLevel = 1.2f;  // above full scale, so the clipper works
+    constexpr float swellHz = 0.3f;    // --varying: the level goes from silence to toneLevel and back
     constexpr double defaultSeconds = 10.0;
     constexpr double settleSeconds = 1.0;
     constexpr int firstFrameTimeoutMs = 5000;
@@ -33,7 +37,7 @@ namespace
     class AudioThread
     {
     public:
-        explicit AudioThread (Tarvo3AudioProcessor& p) : processor (p), buffer (2, blockSize)
+        AudioThread (Tarvo3AudioProcessor& p, bool swelling) : processor (p), buffer (2, blockSize), varying (swelling)
         {
             processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
             processor.prepareToPlay (sampleRate, blockSize);
@@ -58,7 +62,10 @@ namespace
             {
                 for (int i = 0; i < blockSize; ++i, ++sampleIndex)
                 {
-                    const auto value = toneLevel * std::sin (juce::MathConstants<float>::twoPi * toneHz * (float) sampleIndex / (float) sampleRate);
+                    const auto time = (float) sampleIndex / (float) sampleRate;
+                    const auto level = varying ? toneLevel * 0.5f * (1.0f - std::cos (juce::MathConstants<float>::twoPi * swellHz * time))
+                                               : toneLevel;
+                    const auto value = level * std::sin (juce::MathConstants<float>::twoPi * toneHz * time);
                     buffer.setSample (0, i, value);
                     buffer.setSample (1, i, value);
                 }
@@ -71,13 +78,14 @@ namespace
 
         Tarvo3AudioProcessor& processor;
         juce::AudioBuffer<float> buffer;
+        bool varying;
         juce::int64 sampleIndex = 0;
         std::atomic<bool> running { true };
         std::thread thread;
     };
 
-    /** A 1 x 1 transparent child in front of the visualiser: it is painted with every
-        frame that redraws the visualiser, on whichever thread draws. */
+    /** A transparent line across the middle of the visualiser: it is painted with every
+        frame that redraws any part of it, on whichever thread draws. */
     struct FrameProbe : juce::Component
     {
         FrameProbe() { setInterceptsMouseClicks (false, false); }
@@ -88,6 +96,13 @@ namespace
         }
         std::atomic<int> frames { 0 };
         Clock::time_point firstFrame;
+    };
+
+    /** An opaque window of the editor's default size that paints once. */
+    struct BareWindow : juce::Component
+    {
+        BareWindow() { setOpaque (true); setSize (840, 500); }
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::black); }
     };
 
     void runMessageLoopFor (double seconds)
@@ -126,11 +141,17 @@ int main (int argc, char* argv[])
 {
     auto seconds = defaultSeconds;
     auto openGL = true;
+    auto bareWindow = false;
+    auto varyingLevel = false;
     for (int i = 1; i < argc; ++i)
     {
         const juce::String arg (argv[i]);
         if (arg == "--no-opengl")
             openGL = false;
+        else if (arg == "--bare-window")
+            bareWindow = true;
+        else if (arg == "--varying")
+            varyingLevel = true;
         else if (arg.getDoubleValue() > 0.0)
             seconds = arg.getDoubleValue();
     }
@@ -147,7 +168,7 @@ int main (int argc, char* argv[])
     *processor->useOpenGL = openGL;
 
     {
-        AudioThread audio (*processor);
+        AudioThread audio (*processor, varyingLevel);
 
         runMessageLoopFor (settleSeconds);
         const auto closedCpu = measureCpu (seconds);
@@ -156,9 +177,10 @@ int main (int argc, char* argv[])
 
         FrameProbe probe;
         const auto opening = Clock::now();
-        std::unique_ptr<juce::AudioProcessorEditor> editor (processor->createEditor());
+        std::unique_ptr<juce::Component> editor (bareWindow ? static_cast<juce::Component*> (new BareWindow())
+                                                              : processor->createEditor());
         const auto createdMs = std::chrono::duration<double, std::milli> (Clock::now() - opening).count();
-        probe.setBounds (editor->getWidth() / 2, editor->getHeight() / 2, 1, 1);
+        probe.setBounds (0, editor->getHeight() / 2, editor->getWidth(), 1);
         editor->addAndMakeVisible (probe);
         editor->addToDesktop (0);
         editor->setVisible (true);
@@ -179,12 +201,14 @@ int main (int argc, char* argv[])
 
         editor.reset();
 
-        std::cout << "useOpenGL preference:       " << (openGL ? "on" : "off") << "\n"
+        std::cout << (bareWindow ? "window:                     a bare one, not the editor\n" : "")
+                  << "signal:                     " << (varyingLevel ? "a tone swelling and fading" : "a steady tone") << "\n"
+                  << "useOpenGL preference:       " << (openGL ? "on" : "off") << "\n"
                   << "measured for:               " << seconds << " s per phase\n"
                   << "CPU, editor closed:         " << closedCpu << " % of one core\n"
                   << "CPU, editor open:           " << openCpu << " % of one core\n"
                   << "CPU, open minus closed:     " << openCpu - closedCpu << " % of one core\n"
-                  << "frames per second (open):   " << framesPerSecond << "\n"
+                  << "frames per second (open):   " << framesPerSecond << " (that changed pixels)\n"
                   << "first frame after create:   " << firstFrameMs << " ms (createEditor itself " << createdMs << " ms)\n"
                   << "RSS, editor closed:         " << closedRss << "\n"
                   << "RSS, editor open:           " << openRss << "\n"
