@@ -16,6 +16,15 @@ namespace
     {
         parameter.setValueNotifyingHost (on ? 1.0f : 0.0f);
     }
+
+    /** The normalised values of the parameters the host sees, in its order. */
+    std::vector<float> hostVisibleValues (const juce::AudioProcessor& processor)
+    {
+        std::vector<float> values;
+        for (const auto* parameter : processor.getParameters())
+            values.push_back (parameter->getValue());
+        return values;
+    }
 }
 
 void Tarvo3AudioProcessorEditor::refreshUIState()
@@ -44,11 +53,15 @@ void Tarvo3AudioProcessorEditor::setPresetModified()
 
 void Tarvo3AudioProcessorEditor::populatePresetBrowser()
 {
+    // Asynchronous: when the box showed something, comboBoxChanged follows later.
+    fillPresetBrowser (juce::sendNotificationAsync);
+}
+
+void Tarvo3AudioProcessorEditor::fillPresetBrowser (juce::NotificationType clearNotification)
+{
     logCall ("populatePresetBrowser");
     auto& box = *mainUI->presetSelect;
-
-    // Asynchronous: when the box showed something, comboBoxChanged follows later.
-    box.clear (juce::sendNotificationAsync);
+    box.clear (clearNotification);
     presetFiles.clearQuick();
 
     int id = 1;
@@ -92,13 +105,36 @@ void Tarvo3AudioProcessorEditor::loadPreset (juce::String presetName)
 
     auto& p = pluginProcessor;
     const auto element = PresetFiles::read (file);
+    const auto before = hostVisibleValues (p);
     p.setStateFromXml (element.get(), true); // null or another tag: nothing changes
+    announceLoadedValues (before);
 
     setSwitch (*p.masterPresetLoaded, true);
     p.presetName = file.getFileNameWithoutExtension();
     mainUI->presetIncDec->setValue (mainUI->presetSelect->getSelectedId(), juce::dontSendNotification);
     setSwitch (*p.masterPresetModified, false);
     msSincePresetLoad = 0;
+}
+
+void Tarvo3AudioProcessorEditor::announceLoadedValues (const std::vector<float>& before)
+{
+    // The host's own parameter objects (generic view, automation, undo) must follow a
+    // load as they follow a knob. The two preset flags are announced by loadPreset itself.
+    auto& p = pluginProcessor;
+    const auto& parameters = p.getParameters();
+
+    for (int i = 0; i < parameters.size() && i < (int) before.size(); ++i)
+    {
+        auto* parameter = parameters[i];
+        const auto value = parameter->getValue();
+
+        if (value == before[(size_t) i] || parameter == p.masterPresetLoaded || parameter == p.masterPresetModified)
+            continue;
+
+        parameter->beginChangeGesture();
+        parameter->setValueNotifyingHost (value);
+        parameter->endChangeGesture();
+    }
 }
 
 juce::File Tarvo3AudioProcessorEditor::presetFileFor (const juce::String& presetName) const
@@ -164,7 +200,9 @@ bool Tarvo3AudioProcessorEditor::savePresetAs (const juce::File& chosen)
         setSwitch (*p.masterPresetModified, wasModified);
     }
 
-    populatePresetBrowser();
+    // Rebuilt without the box's change notice: it would load the listed preset of that
+    // name over the values just saved (or kept after a failed write).
+    fillPresetBrowser (juce::dontSendNotification);
     return written;
 }
 

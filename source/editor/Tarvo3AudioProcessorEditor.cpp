@@ -1,6 +1,7 @@
 #include "editor/Tarvo3AudioProcessorEditor.h"
 
-#include "editor/OpenGLAvailability.h"
+#include "OpenGLAvailability.h"
+#include "editor/ChildAreaImageCache.h"
 #include "editor/ParameterBinding.h"
 #include "processor/Tarvo3AudioProcessor.h"
 
@@ -93,6 +94,7 @@ Tarvo3AudioProcessorEditor::Tarvo3AudioProcessorEditor (Tarvo3AudioProcessor& pr
     if (pluginProcessor.visualiser != nullptr)
         pluginProcessor.visualiser->setColours (visualiserBackground, visualiserWaveform);
     mainUI->waveVizPlaceholder->setVisible (false);
+    cacheWhatLiesOverTheVisualiser();
 
     refreshUIState();
     populatePresetBrowser();
@@ -145,6 +147,16 @@ void Tarvo3AudioProcessorEditor::bindControls()
                              juce::translate ("Inverse link input and output gain."));
     attachSliderToParameter (*mainUI->waveformZoom, p.visualizerZoom, zoomDragPixels, this, sliders, sliderParams,
                              "Adjusts waveform zoom.");
+}
+
+void Tarvo3AudioProcessorEditor::cacheWhatLiesOverTheVisualiser()
+{
+    // Every visualiser frame repaints what lies over it: drawn once into images, the
+    // knob strip and the zoom controls cost a blend per frame, not a redraw. The strip
+    // spans the window, its knobs only the middle: only they are blended.
+    mainUI->bandPanel->setCachedComponentImage (new ChildAreaImageCache (*mainUI->bandPanel));
+    mainUI->waveformZoom->setBufferedToImage (true);
+    mainUI->zoomLabel->setBufferedToImage (true);
 }
 
 void Tarvo3AudioProcessorEditor::applySizeLimits()
@@ -293,6 +305,15 @@ void Tarvo3AudioProcessorEditor::attachOpenGLIfEnabled()
     if (! pluginProcessor.useOpenGL->get() || openGLUnavailable)
         return;
 
+    if (softwareRendererFound.load())
+    {
+        // The context works, but on the CPU: the framework's software drawing is cheaper.
+        openGLContext->detach();
+        openGLUnavailable = true;
+        repaint();
+        return;
+    }
+
     // The context renders the component tree itself, on demand only. It makes its native
     // context once the editor shows; until then it counts as not attached.
     if (openGLContext->getTargetComponent() == nullptr)
@@ -319,7 +340,14 @@ void Tarvo3AudioProcessorEditor::attachOpenGLIfEnabled()
     }
 }
 
-void Tarvo3AudioProcessorEditor::newOpenGLContextCreated() {}
+void Tarvo3AudioProcessorEditor::newOpenGLContextCreated()
+{
+    // Render thread, with the new context current. Where no display could be asked
+    // beforehand, this is where a software renderer shows; the next timer-2 tick lets go.
+    const auto* renderer = juce::gl::glGetString (juce::gl::GL_RENDERER);
+    if (OpenGLAvailability::isSoftwareRenderer (reinterpret_cast<const char*> (renderer)))
+        softwareRendererFound.store (true);
+}
 
 void Tarvo3AudioProcessorEditor::renderOpenGL() {}
 

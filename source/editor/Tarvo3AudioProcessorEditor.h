@@ -5,8 +5,10 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_opengl/juce_opengl.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Tarvo3AudioProcessor;
 
@@ -68,7 +70,8 @@ public:
     /** Shows or hides the visualiser and the zoom controls after visualiserIsEnabled. */
     void updateVisualiserVisibility();
     /** Attaches the OpenGL context to the editor when useOpenGL is on and it is not yet;
-        gives OpenGL up for this editor when the shown editor gets no GL context. */
+        gives OpenGL up for this editor when the shown editor gets no GL context, or one
+        that a software renderer draws. */
     void attachOpenGLIfEnabled();
 
     //==============================================================================
@@ -83,10 +86,12 @@ public:
     void savePreset();
     /** Saves the current state as a preset to chosen (its extension made ".xml"), without
         asking; returns false when the file could not be written, which leaves the preset
-        name and flags as they were. */
+        name and flags as they were. Never changes a parameter value: the list is rebuilt
+        without loading anything. */
     bool savePresetAs (const juce::File& chosen);
     /** Loads the preset of that name: the listed file when the box shows an item of that
-        name, else the file of that name directly inside the preset folder. */
+        name, else the file of that name directly inside the preset folder. Every
+        host-visible parameter it changes reaches the host inside a gesture. */
     void loadPreset (juce::String presetName);
     /** Replaces the save dialog and the overwrite question (tests save without a dialog). */
     void setPresetDialogs (PresetFileChooser chooser, OverwriteConfirmation confirmation);
@@ -104,7 +109,8 @@ public:
 
     juce::TooltipWindow tooltipWindow;
     std::unique_ptr<juce::OpenGLContext> openGLContext;
-    bool openGLUnavailable = false;     // no GL context could be made: software drawing
+    bool openGLUnavailable = false;     // no GL context, or only a software one: software drawing
+    std::atomic<bool> softwareRendererFound { false }; // set by the render thread
     Tarvo3AudioProcessor& pluginProcessor;
     std::unique_ptr<PluginMainUI> mainUI;
 
@@ -114,10 +120,17 @@ public:
 private:
     /** The six bindings of the controls to their parameters. */
     void bindControls();
+    /** Keeps the controls that lie over the visualiser as images between their changes. */
+    void cacheWhatLiesOverTheVisualiser();
     /** Minimum size, and the primary display's user area as the maximum. */
     void applySizeLimits();
     /** Where the save dialog opens: the current preset's file, else the preset folder. */
     juce::File presetSaveStartingLocation() const;
+    /** Rebuilds the preset list; the box's clearing sends clearNotification. */
+    void fillPresetBrowser (juce::NotificationType clearNotification);
+    /** Sends every host-visible parameter that differs from before to the host, as a
+        knob change is sent (gesture and value), without marking the preset modified. */
+    void announceLoadedValues (const std::vector<float>& before);
     /** The file loadPreset reads for that name. */
     juce::File presetFileFor (const juce::String& presetName) const;
 

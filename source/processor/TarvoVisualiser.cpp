@@ -74,7 +74,63 @@ void TarvoVisualiser::setRepaintRate (int framesPerSecond)
 void TarvoVisualiser::timerCallback()
 {
     applyPendingWork();
-    repaint();
+
+    // Only the columns whose points changed: for the rest the screen already shows them.
+    if (isOnScreen())
+        for (const auto& area : changedArea())
+            repaint (area);
+}
+
+bool TarvoVisualiser::isOnScreen() const
+{
+    // Not isShowing: on X11 that asks the server whether the window is minimised, a
+    // round trip every frame.
+    for (auto* c = static_cast<const juce::Component*> (this); c != nullptr; c = c->getParentComponent())
+        if (! c->isVisible())
+            return false;
+    return getPeer() != nullptr;
+}
+
+//==============================================================================
+juce::RectangleList<int> TarvoVisualiser::changedArea()
+{
+    const auto& now = readChannels();
+    auto area = VisualiserPoints::changedArea (pointsLastSeen, now, getLocalBounds());
+    pointsLastSeen = now;
+    return area;
+}
+
+const std::vector<VisualiserPoints::Channel>& TarvoVisualiser::readChannels()
+{
+    // The base keeps its records to itself and shows them only to paintChannel: its paint
+    // runs here into a context that draws nothing.
+    juce::Graphics nowhere (readingSurface);
+    nowhere.reduceClipRegion (juce::Rectangle<int>());
+    channelsReadCount = 0;
+    reading = true;
+    juce::AudioVisualiserComponent::paint (nowhere);
+    reading = false;
+    channelsRead.resize (channelsReadCount);
+    return channelsRead;
+}
+
+void TarvoVisualiser::paintChannel (juce::Graphics& g, juce::Rectangle<float> area, const juce::Range<float>* levels,
+                                    int numLevels, int nextSample)
+{
+    if (! reading)
+        return juce::AudioVisualiserComponent::paintChannel (g, area, levels, numLevels, nextSample);
+
+    if (numLevels <= 0)
+        return;
+
+    if (channelsReadCount == channelsRead.size())
+        channelsRead.emplace_back();
+
+    auto& channel = channelsRead[channelsReadCount++];
+    channel.area = area;
+    channel.levels.resize ((size_t) numLevels);
+    for (int i = 0; i < numLevels; ++i)
+        channel.levels[(size_t) i] = levels[(nextSample + i) % numLevels];
 }
 
 int TarvoVisualiser::copyQueuedSamples (float* destination, int maxSamples) const noexcept

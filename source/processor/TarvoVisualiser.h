@@ -1,5 +1,7 @@
 #pragma once
 
+#include "processor/VisualiserPoints.h"
+
 #include <juce_audio_utils/juce_audio_utils.h>
 
 #include <atomic>
@@ -11,7 +13,10 @@
     Every call that changes the component's channel record happens on the message
     thread. The audio thread only queues samples into a lock-free FIFO, and the
     preparation and the parameter update only store the settings they want; the
-    repaint timer (or applyPendingWork) carries both out before it repaints. */
+    repaint timer (or applyPendingWork) carries both out before it repaints.
+
+    It draws as the base draws, but a frame repaints only the pixel columns whose points
+    changed since the frame before. */
 class TarvoVisualiser : public juce::AudioVisualiserComponent
 {
 public:
@@ -58,12 +63,22 @@ public:
     int copyQueuedSamples (float* destination, int maxSamples) const noexcept;
     /** How many samples the FIFO holds at most. */
     int getQueueCapacity() const noexcept { return fifo.getTotalSize() - 1; }
+    /** Reads the points and returns the area whose pixels they changed since the last
+        call (all of it the first time): what the repaint timer repaints. */
+    juce::RectangleList<int> changedArea();
 
 private:
-    /** The base's repaint timer: pending work first, then the repaint. */
+    /** The base's repaint timer: pending work first, then the repaint of what changed. */
     void timerCallback() override;
     /** Hands everything queued so far to the base's channel record. */
     void drainQueue();
+    /** Visible up to a window on the desktop. */
+    bool isOnScreen() const;
+    /** The base's drawing; while readChannels runs, only collects the points instead. */
+    void paintChannel (juce::Graphics&, juce::Rectangle<float> area, const juce::Range<float>* levels,
+                       int numLevels, int nextSample) override;
+    /** The base's channel records as they stand, read through its own paint. */
+    const std::vector<VisualiserPoints::Channel>& readChannels();
 
     std::vector<float> fifoStorage;
     juce::AbstractFifo fifo;
@@ -74,6 +89,12 @@ private:
     std::atomic<int> wantedRepaintRate { 0 };
     std::atomic<bool> repaintRateWanted { false };
     int appliedRepaintRate = 0;
+
+    juce::Image readingSurface { juce::Image::ARGB, 1, 1, true };
+    std::vector<VisualiserPoints::Channel> channelsRead;
+    size_t channelsReadCount = 0; // while reading
+    bool reading = false;
+    std::vector<VisualiserPoints::Channel> pointsLastSeen; // by changedArea
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TarvoVisualiser)
 };

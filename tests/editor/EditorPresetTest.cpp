@@ -271,19 +271,107 @@ TEST (EditorPresets, SaveWritesTheStateAsUtf8XmlAndListsIt)
     EXPECT_EQ (rig.main().presetIncDec->getValue(), 4.0);
 }
 
-TEST (EditorPresets, ClearedBoxReloadsTheSavedPresetOnceTheEditorIsOpenLongEnough)
+TEST (EditorPresets, SaveNeverChangesAValueNorLoadsAnythingAfterwards)
 {
+    // The user loads Init, turns soften to 40 % and saves: into the preset folder, to a
+    // path a folder stands at (the write fails), and to a second folder under the name
+    // of a listed preset. No save may bring back a preset's values.
+    struct Case { const char* what; juce::String target; bool written; const char* nameAfter; };
+    const Case cases[] = {
+        { "in the preset folder", "presets/Saved.xml", true, "Saved" },
+        { "onto a folder", "Locked.xml", false, "Init" },
+        { "elsewhere under a listed name", "Backup/Init.xml", true, "Init" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        EditorTestRig rig;
+        auto& p = rig.processor;
+        const auto target = c.target.startsWith ("presets/") ? rig.presetFolder().getChildFile (c.target.fromFirstOccurrenceOf ("/", false, false))
+                                                              : rig.home.get().getChildFile (c.target);
+        target.getParentDirectory().createDirectory();
+        // A folder that holds a file cannot be replaced by a file, not even by root.
+        if (! c.written)
+            ASSERT_TRUE (target.getChildFile ("keep").create());
+
+        rig.passPresetGuard();
+        choose (rig, 1);
+        ASSERT_EQ (p.presetName, "Init");
+        rig.passPresetGuard();
+        rig.band().soften->setValue (40.0, juce::sendNotificationSync);
+        ASSERT_EQ (p.soften->get(), 40.0f);
+        const auto msSinceLoad = rig.editor->msSincePresetLoad;
+
+        EXPECT_EQ (rig.editor->savePresetAs (target), c.written);
+        EditorTestRig::deliverMessages();
+        rig.poll();
+
+        EXPECT_EQ (p.soften->get(), 40.0f);
+        EXPECT_EQ (rig.band().soften->getValue(), 40.0);
+        EXPECT_EQ (p.presetName, c.nameAfter);
+        EXPECT_EQ (rig.editor->msSincePresetLoad, msSinceLoad + EditorTestRig::pollInterval); // no load restarted it
+        EXPECT_EQ (target.isDirectory(), ! c.written);
+        // A failed write keeps the flags as they were: loaded and modified.
+        EXPECT_TRUE (p.masterPresetLoaded->get());
+        EXPECT_EQ (p.masterPresetModified->get(), ! c.written);
+    }
+}
+
+TEST (EditorPresets, LoadSendsEachChangedParameterToTheHostAsAKnobDoes)
+{
+    // What a format client hears: value changes and gestures, by parameter.
+    struct HostSide : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor* p, int index, float value) override
+        {
+            const auto name = p->getParameters()[index]->getName (64);
+            events.add (name + (open.contains (name) ? " in gesture = " : " = ") + juce::String (value, 4));
+        }
+        void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor* p, int index) override
+        {
+            open.add (p->getParameters()[index]->getName (64));
+        }
+        void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor* p, int index) override
+        {
+            open.removeString (p->getParameters()[index]->getName (64));
+        }
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+        juce::StringArray events, open;
+    };
+
     EditorTestRig rig;
     auto& p = rig.processor;
     rig.passPresetGuard();
-    choose (rig, 1);
-    rig.passPresetGuard();
+    HostSide host;
+    p.addListener (&host);
 
-    ASSERT_TRUE (rig.editor->savePresetAs (rig.presetFolder().getChildFile ("Saved.xml")));
-    EditorTestRig::deliverMessages(); // the box's asynchronous change after clearing
-    EXPECT_EQ (p.presetName, "Saved");
-    EXPECT_EQ (rig.editor->msSincePresetLoad, 0);
-    EXPECT_TRUE (p.hasPendingReset());
+    choose (rig, 2); // "Master - Light Clipping": inGain 2 dB, outGain -2 dB, gain link on
+    EXPECT_EQ (host.events, juce::StringArray ({ "inGain in gesture = 0.5417", "outGain in gesture = 0.4583",
+                                                 "gainLink in gesture = 1.0000", "masterPresetLoaded = 1.0000",
+                                                 "masterPresetModified = 0.0000" }));
+    EXPECT_TRUE (host.open.isEmpty());
+
+    // The knobs follow at the next poll without marking the preset modified.
+    host.events.clear();
+    rig.passPresetGuard();
+    EXPECT_NEAR (rig.band().inGain->getValue(), 2.0, 1e-4);
+    EXPECT_FALSE (p.masterPresetModified->get());
+    EXPECT_EQ (rig.presetBox().getText(), "Master - Light Clipping");
+
+    // Loading it again changes nothing, so only the two flags are sent.
+    choose (rig, 1);
+    choose (rig, 2);
+    host.events.clear();
+    choose (rig, 3);
+    choose (rig, 2);
+    EXPECT_TRUE (host.events.contains ("inGain in gesture = 0.5417"));
+    host.events.clear();
+    rig.editor->loadPreset ("Master - Light Clipping");
+    EXPECT_EQ (host.events.joinIntoString (", "), juce::StringArray ({ "masterPresetLoaded = 1.0000", "masterPresetModified = 0.0000" }).joinIntoString (", "));
+
+    p.removeListener (&host);
 }
 
 TEST (EditorPresets, SaveReplacesTheExtensionAndRestoresTheStateWhenTheWriteFails)

@@ -1,5 +1,5 @@
 #include "EditorTestRig.h"
-#include "editor/OpenGLAvailability.h"
+#include "OpenGLAvailability.h"
 
 #include <gtest/gtest.h>
 
@@ -314,6 +314,53 @@ TEST (Editor, BypassClickRestartsBothGainsFromSilence)
     EXPECT_LT (std::abs (buffer.getSample (0, 0)), 0.1f * settled);
 }
 
+TEST (Editor, CachedControlsOverTheVisualiserDrawAsTheyWouldUncached)
+{
+    // The knob strip and the zoom controls are drawn from images between their changes;
+    // the window must look the same as without them, at both alphas and after a knob
+    // moves (which must renew the image).
+    const auto maxDifference = [] (const juce::Image& a, const juce::Image& b)
+    {
+        int worst = 0;
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+            {
+                const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
+                worst = juce::jmax (worst, std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
+                                    std::abs (p.getBlue() - q.getBlue()));
+            }
+        return worst;
+    };
+    constexpr int roundingTolerance = 2; // one blend of a cached image against a layer
+
+    EditorTestRig rig;
+    auto& main = rig.main();
+    ASSERT_NE (main.bandPanel->getCachedComponentImage(), nullptr);
+    ASSERT_NE (main.waveformZoom->getCachedComponentImage(), nullptr);
+
+    struct Case { bool enabled; float inGainDb; };
+    for (const auto& c : { Case { true, 12.0f }, Case { true, -6.0f }, Case { false, -6.0f } })
+    {
+        SCOPED_TRACE (juce::String (c.enabled ? "enabled, " : "disabled, ") + juce::String (c.inGainDb));
+        *rig.processor.pluginEnabled = c.enabled;
+        EditorTestRig::setPlain (*rig.processor.inGain, c.inGainDb);
+        rig.poll();
+        const auto cached = rig.editor->createComponentSnapshot (rig.editor->getLocalBounds(), true, 1.0f);
+
+        // The same window without the images.
+        EditorTestRig plain;
+        plain.editor->mainUI->bandPanel->setCachedComponentImage (nullptr);
+        plain.editor->mainUI->waveformZoom->setBufferedToImage (false);
+        plain.editor->mainUI->zoomLabel->setBufferedToImage (false);
+        *plain.processor.pluginEnabled = c.enabled;
+        EditorTestRig::setPlain (*plain.processor.inGain, c.inGainDb);
+        plain.poll();
+        const auto reference = plain.editor->createComponentSnapshot (plain.editor->getLocalBounds(), true, 1.0f);
+
+        EXPECT_LE (maxDifference (cached, reference), roundingTolerance);
+    }
+}
+
 TEST (Editor, VisualiserTimerPeriodFollowsTheRefreshRate)
 {
     struct Case { float fps; int periodMs; };
@@ -344,6 +391,28 @@ TEST (Editor, HiddenVisualiserNeverAttachesOpenGL)
     EXPECT_EQ (rig.editor->openGLContext->getTargetComponent(), nullptr);
     EXPECT_TRUE (rig.main().waveformZoom->isVisible());
     EXPECT_TRUE (rig.main().zoomLabel->isVisible());
+}
+
+TEST (Editor, SoftwareRasterisersCountAsNoOpenGL)
+{
+    struct Case { const char* renderer; bool software; };
+    const Case cases[] = {
+        { "llvmpipe (LLVM 15.0.6, 256 bits)", true },
+        { "softpipe", true },
+        { "Mesa X11 SWRast", true },
+        { "Software Rasterizer", true },
+        { "GDI Generic", true },
+        { "Microsoft Basic Render Driver", true },
+        { "Apple Software Renderer", true },
+        { "", true },
+        { nullptr, true },
+        { "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false },
+        { "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false },
+        { "NVIDIA GeForce RTX 3060/PCIe/SSE2", false },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (OpenGLAvailability::isSoftwareRenderer (c.renderer), c.software) << (c.renderer != nullptr ? c.renderer : "null");
 }
 
 TEST (Editor, OpenGLAttachesLazilyAndDetachesOnClose)
