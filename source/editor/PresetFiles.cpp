@@ -51,9 +51,6 @@ juce::File PresetFiles::fileNamed (const juce::File& folder, const juce::String&
 
 std::unique_ptr<juce::XmlElement> PresetFiles::read (const juce::File& file)
 {
-    if (! file.existsAsFile() || file.getSize() > maximumFileSize)
-        return nullptr;
-
     return StoredInput::readXmlFile (file);
 }
 

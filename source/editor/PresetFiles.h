@@ -11,9 +11,6 @@ namespace PresetFiles
     /** The extension every preset file has. */
     inline constexpr const char* extension = "xml";
 
-    /** Larger files are no presets (one is well under a kilobyte) and are not read. */
-    inline constexpr juce::int64 maximumFileSize = 1 << 20;
-
     /** The preset files in folder and its subfolders at any depth, in the box's order. */
     juce::Array<juce::File> findAll (const juce::File& folder);
 
@@ -25,8 +22,9 @@ namespace PresetFiles
         folder or the name would lead anywhere else. */
     juce::File fileNamed (const juce::File& folder, const juce::String& name);
 
-    /** The element a preset file holds; null when the file is missing, too large,
-        unreadable or no XML. The caller checks the tag. */
+    /** The element a preset file holds; null when the file is missing, no regular file,
+        too large, unreadable or no XML (the stored-input reader's rules). The caller
+        checks the tag. */
     std::unique_ptr<juce::XmlElement> read (const juce::File& file);
 
     /** Writes the element as UTF-8 XML with the framework's default header (through a
