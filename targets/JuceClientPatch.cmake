@@ -5,7 +5,7 @@
 # applies exactly (another JUCE release): it must then be made anew for that release.
 # Runs on the build machine with cmake and GNU patch only, so cross builds use it too.
 
-find_program(TARVO_PATCH_TOOL patch REQUIRED)
+include(${CMAKE_CURRENT_LIST_DIR}/ApplyJucePatch.cmake)
 
 get_target_property(tarvo_juce_modules juce::juce_audio_plugin_client INTERFACE_JUCE_MODULE_PATH)
 set(tarvo_client_source "${tarvo_juce_modules}/juce_audio_plugin_client")
@@ -25,21 +25,7 @@ function(tarvo_patch_client target entry wrapper patch)
         file(COPY "${tarvo_client_source}/${file}" DESTINATION "${folder}")
     endforeach()
 
-    foreach(dry_run IN ITEMS ON OFF)
-        set(options --forward --batch --fuzz=0 -p1)
-        if(dry_run)
-            list(APPEND options --dry-run)
-        endif()
-        execute_process(
-            COMMAND "${TARVO_PATCH_TOOL}" ${options} -i "${patch}"
-            WORKING_DIRECTORY "${stage}"
-            RESULT_VARIABLE result
-            OUTPUT_VARIABLE output
-            ERROR_VARIABLE output)
-        if(NOT result EQUAL 0)
-            message(FATAL_ERROR "${patch} does not apply to JUCE's client in ${tarvo_client_source}:\n${output}")
-        endif()
-    endforeach()
+    tarvo_apply_juce_patch("${patch}" "${stage}" "JUCE's client in ${tarvo_client_source}")
 
     # The wrapper reaches the client's shared headers as "../utility/...": point those at
     # the installed module, whose own sources include the same headers by that path.

@@ -1,5 +1,6 @@
 #include "editor/Tarvo1bandUI.h"
 
+#include "editor/BandedRescale.h"
 #include "editor/PanelStyle.h"
 
 #include <BinaryData.h>
@@ -119,7 +120,7 @@ juce::Image Tarvo1bandUI::loadFilmstrip()
 
     // Brought to its final size once, so that painting a knob never rescales.
     if (strip.isValid() && (strip.getWidth() != filmstripWidth || strip.getHeight() != filmstripHeight))
-        strip = strip.rescaled (filmstripWidth, filmstripHeight, juce::Graphics::highResamplingQuality);
+        strip = BandedRescale::rescaled (strip, filmstripWidth, filmstripHeight, juce::Graphics::highResamplingQuality);
 
     return strip;
 }

@@ -67,6 +67,9 @@ Tarvo3AudioProcessorEditor::Tarvo3AudioProcessorEditor (Tarvo3AudioProcessor& pr
 {
     mainUI = std::make_unique<PluginMainUI>();
 
+    // paint fills every pixel: nothing behind the editor needs drawing or clearing first.
+    setOpaque (true);
+
     // The visualiser lies behind the main panel, in the area the panel leaves clear.
     if (pluginProcessor.visualiser != nullptr)
         addAndMakeVisible (*pluginProcessor.visualiser);
@@ -308,9 +311,7 @@ void Tarvo3AudioProcessorEditor::attachOpenGLIfEnabled()
     if (softwareRendererFound.load())
     {
         // The context works, but on the CPU: the framework's software drawing is cheaper.
-        openGLContext->detach();
-        openGLUnavailable = true;
-        repaint();
+        drawInSoftware();
         return;
     }
 
@@ -320,7 +321,7 @@ void Tarvo3AudioProcessorEditor::attachOpenGLIfEnabled()
     {
         if (! OpenGLAvailability::canCreateContext())
         {
-            openGLUnavailable = true;
+            drawInSoftware();
             return;
         }
 
@@ -334,10 +335,19 @@ void Tarvo3AudioProcessorEditor::attachOpenGLIfEnabled()
     {
         // Showing, yet the framework could not make a GL context: an attached context
         // would leave the window blank, so this editor draws in software instead.
-        openGLContext->detach();
-        openGLUnavailable = true;
-        repaint();
+        drawInSoftware();
     }
+}
+
+void Tarvo3AudioProcessorEditor::drawInSoftware()
+{
+    openGLContext->detach();
+    openGLUnavailable = true;
+
+    // From now on timer 2 could only ever return at once: its wake-ups would cost the
+    // process for nothing, 40 times a second at the default rate.
+    stopTimer (visualiserTimer);
+    repaint();
 }
 
 void Tarvo3AudioProcessorEditor::newOpenGLContextCreated()

@@ -122,6 +122,8 @@ private:
     void bindControls();
     /** Keeps the controls that lie over the visualiser as images between their changes. */
     void cacheWhatLiesOverTheVisualiser();
+    /** Gives OpenGL up for this editor: software drawing from now on, timer 2 stopped. */
+    void drawInSoftware();
     /** Minimum size, and the primary display's user area as the maximum. */
     void applySizeLimits();
     /** Where the save dialog opens: the current preset's file, else the preset folder. */

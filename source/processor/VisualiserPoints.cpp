@@ -6,6 +6,10 @@
 namespace
 {
     constexpr int spareColumns = 1; // on each side, for the anti-aliased edges and any scale
+
+    // Each separate rectangle makes every fill of the frame clip against its edges, which
+    // costs more than painting a narrow gap of unchanged columns again.
+    constexpr int narrowestGapKept = 32;
 }
 
 juce::RectangleList<int> VisualiserPoints::changedArea (const std::vector<Channel>& before, const std::vector<Channel>& after,
@@ -33,10 +37,25 @@ juce::RectangleList<int> VisualiserPoints::changedArea (const std::vector<Channe
     }
 
     juce::RectangleList<int> changed;
+    const auto addColumns = [&] (juce::Range<int> range)
+    {
+        changed.add (bounds.getIntersection ({ range.getStart(), bounds.getY(), range.getLength(), bounds.getHeight() }));
+    };
+
+    juce::Range<int> pending;
     for (int i = 0; i < columns.getNumRanges(); ++i)
     {
         const auto range = columns.getRange (i);
-        changed.add (bounds.getIntersection ({ range.getStart(), bounds.getY(), range.getLength(), bounds.getHeight() }));
+        if (i > 0 && range.getStart() - pending.getEnd() < narrowestGapKept)
+        {
+            pending = pending.getUnionWith (range);
+            continue;
+        }
+        if (i > 0)
+            addColumns (pending);
+        pending = range;
     }
+    if (columns.getNumRanges() > 0)
+        addColumns (pending);
     return changed;
 }

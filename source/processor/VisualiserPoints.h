@@ -20,7 +20,8 @@ namespace VisualiserPoints
 
     /** The area of a component of the given bounds whose pixels differ between the two
         sets of channels: the columns around every point that changed when only levels
-        differ, the whole component else. */
+        differ (with the narrow gaps between them, which cost less to paint than to
+        clip around), the whole component else. */
     juce::RectangleList<int> changedArea (const std::vector<Channel>& before, const std::vector<Channel>& after,
                                           juce::Rectangle<int> bounds);
 }

@@ -1,5 +1,6 @@
 #include "EditorTestRig.h"
 #include "OpenGLAvailability.h"
+#include "support/ScreenPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,9 @@ TEST (Editor, OpensAt840x500WithinTheSizeLimits)
     EXPECT_EQ (editor.getHeight(), constrainer->getMaximumHeight());
 
     if (const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
+    {
         EXPECT_EQ (constrainer->getMaximumWidth(), juce::jmax (840, display->userArea.getWidth()));
+    }
 }
 
 TEST (Editor, PutsTheVisualiserOnThePlaceholderBehindTheMainPanel)
@@ -422,6 +425,7 @@ TEST (Editor, OpenGLAttachesLazilyAndDetachesOnClose)
     *p.useOpenGL = true;
     EXPECT_EQ (rig.editor->openGLContext->getTargetComponent(), nullptr);
 
+    rig.editor->startTimer (Tarvo3AudioProcessorEditor::visualiserTimer, rig.editor->visualiserTimerInterval);
     rig.editor->timerCallback (Tarvo3AudioProcessorEditor::visualiserTimer);
     if (OpenGLAvailability::canCreateContext())
     {
@@ -429,9 +433,11 @@ TEST (Editor, OpenGLAttachesLazilyAndDetachesOnClose)
     }
     else
     {
-        // Without a GL-capable display the context is never attached.
+        // Without a GL-capable display the context is never attached, and timer 2,
+        // which has nothing left to do, stops.
         EXPECT_TRUE (rig.editor->openGLUnavailable);
         EXPECT_EQ (rig.editor->openGLContext->getTargetComponent(), nullptr);
+        EXPECT_FALSE (rig.editor->isTimerRunning (Tarvo3AudioProcessorEditor::visualiserTimer));
     }
     rig.editor.reset();
 
@@ -466,4 +472,72 @@ TEST (Editor, ShownWindowRendersThroughOpenGLOrFallsBackToSoftware)
         EXPECT_TRUE (editor.openGLContext->isAttached());
 
     rig.editor.reset(); // detaches before the components go
+}
+
+// A moving waveform repaints the window piece by piece, and the window's peer does not
+// clear what an opaque window repaints: what the screen shows must still be the editor's
+// whole picture, with every earlier frame painted over.
+TEST (Editor, ShownWindowShowsTheWholePictureAsTheWaveformMoves)
+{
+    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+        GTEST_SKIP() << "needs a display (run under xvfb-run)";
+
+    constexpr double sampleRate = 48000.0;
+    constexpr int blockSize = 512;
+    constexpr int frames = 30;
+    constexpr int blocksPerFrame = 5;
+    constexpr int frameMs = 30;
+    constexpr int clipEdgeRounding = 2; // the framework's edge pixels where a repaint region ends
+
+    EditorTestRig rig;
+    auto& p = rig.processor;
+    *p.useOpenGL = false;
+    p.setRateAndBufferSizeDetails (sampleRate, blockSize);
+    p.prepareToPlay (sampleRate, blockSize);
+    auto& editor = *rig.editor;
+    editor.addToDesktop (0);
+    editor.setVisible (true);
+
+    // A tone that swells and fades, so that some columns change and others do not.
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    juce::MidiBuffer midi;
+    int sample = 0;
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        for (int block = 0; block < blocksPerFrame; ++block)
+        {
+            for (int i = 0; i < blockSize; ++i, ++sample)
+            {
+                const auto time = (float) sample / (float) sampleRate;
+                const auto level = 0.6f * (1.0f - std::cos (juce::MathConstants<float>::twoPi * 0.7f * time));
+                const auto value = level * std::sin (juce::MathConstants<float>::twoPi * 110.0f * time);
+                buffer.setSample (0, i, value);
+                buffer.setSample (1, i, value);
+            }
+            p.processBlock (buffer, midi);
+        }
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (frameMs);
+    }
+    for (int settle = 0; settle < 10; ++settle)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (frameMs);
+
+    const auto shown = ScreenPixels::ofWindow (editor.getPeer()->getNativeHandle());
+    const auto expected = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
+    ASSERT_EQ (shown.width, expected.getWidth());
+    ASSERT_EQ (shown.height, expected.getHeight());
+
+    int worst = 0, differing = 0;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x)
+        {
+            const auto a = juce::Colour (shown.at (x, y)), b = expected.getPixelAt (x, y);
+            const auto difference = juce::jmax (std::abs (a.getRed() - b.getRed()), std::abs (a.getGreen() - b.getGreen()),
+                                                std::abs (a.getBlue() - b.getBlue()));
+            worst = juce::jmax (worst, difference);
+            differing += difference > 0 ? 1 : 0;
+        }
+    EXPECT_LE (worst, clipEdgeRounding) << differing << " pixels differ";
+
+    rig.editor.reset();
+    p.releaseResources();
 }
