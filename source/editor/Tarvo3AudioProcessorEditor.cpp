@@ -112,6 +112,11 @@ Tarvo3AudioProcessorEditor::Tarvo3AudioProcessorEditor (Tarvo3AudioProcessor& pr
     startTimer (pollTimer, pollTimerInterval);
     startTimer (visualiserTimer, visualiserTimerInterval);
 
+    // The visualiser's repaint timer restarted with the two, at its own rate: timers that
+    // start together tick together, so one wake-up of the message thread serves them all.
+    if (auto* visualiser = pluginProcessor.visualiser.get(); visualiser != nullptr && visualiser->getRepaintRate() > 0)
+        visualiser->setRepaintRate (visualiser->getRepaintRate());
+
     setResizable (true, true);
     applySizeLimits();
     setSize (mainUI->getWidth(), mainUI->getHeight());
