@@ -6,7 +6,8 @@
 
 namespace
 {
-    // Past this the bands get too thin to pay for their threads.
+    // More threads than this buy little for one image, and thinner bands do not pay for
+    // the thread that draws them.
     constexpr int mostBands = 8;
     constexpr int fewestRowsPerBand = 64;
 
