@@ -1,5 +1,6 @@
 #include "EditorTestRig.h"
 #include "OpenGLAvailability.h"
+#include "support/ImageDifference.h"
 #include "support/ScreenPixels.h"
 
 #include <gtest/gtest.h>
@@ -322,18 +323,6 @@ TEST (Editor, CachedControlsOverTheVisualiserDrawAsTheyWouldUncached)
     // The knob strip and the zoom controls are drawn from images between their changes;
     // the window must look the same as without them, at both alphas and after a knob
     // moves (which must renew the image).
-    const auto maxDifference = [] (const juce::Image& a, const juce::Image& b)
-    {
-        int worst = 0;
-        for (int y = 0; y < a.getHeight(); ++y)
-            for (int x = 0; x < a.getWidth(); ++x)
-            {
-                const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
-                worst = juce::jmax (worst, std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
-                                    std::abs (p.getBlue() - q.getBlue()));
-            }
-        return worst;
-    };
     constexpr int roundingTolerance = 2; // one blend of a cached image against a layer
 
     EditorTestRig rig;
@@ -360,7 +349,7 @@ TEST (Editor, CachedControlsOverTheVisualiserDrawAsTheyWouldUncached)
         plain.poll();
         const auto reference = plain.editor->createComponentSnapshot (plain.editor->getLocalBounds(), true, 1.0f);
 
-        EXPECT_LE (maxDifference (cached, reference), roundingTolerance);
+        EXPECT_LE (largestColourDifference (cached, reference), roundingTolerance);
     }
 }
 
@@ -523,20 +512,7 @@ TEST (Editor, ShownWindowShowsTheWholePictureAsTheWaveformMoves)
 
     const auto shown = ScreenPixels::ofWindow (editor.getPeer()->getNativeHandle());
     const auto expected = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
-    ASSERT_EQ (shown.width, expected.getWidth());
-    ASSERT_EQ (shown.height, expected.getHeight());
-
-    int worst = 0, differing = 0;
-    for (int y = 0; y < shown.height; ++y)
-        for (int x = 0; x < shown.width; ++x)
-        {
-            const auto a = juce::Colour (shown.at (x, y)), b = expected.getPixelAt (x, y);
-            const auto difference = juce::jmax (std::abs (a.getRed() - b.getRed()), std::abs (a.getGreen() - b.getGreen()),
-                                                std::abs (a.getBlue() - b.getBlue()));
-            worst = juce::jmax (worst, difference);
-            differing += difference > 0 ? 1 : 0;
-        }
-    EXPECT_LE (worst, clipEdgeRounding) << differing << " pixels differ";
+    EXPECT_LE (largestColourDifference (shown, expected), clipEdgeRounding);
 
     rig.editor.reset();
     p.releaseResources();

@@ -1,4 +1,5 @@
 #include "processor/TarvoVisualiser.h"
+#include "support/ImageDifference.h"
 
 #include <gtest/gtest.h>
 
@@ -68,25 +69,6 @@ namespace
         int fed = 0;
     };
 
-    struct Difference
-    {
-        int worst = 0; // largest difference of one colour component
-    };
-
-    Difference compare (const juce::Image& a, const juce::Image& b)
-    {
-        Difference d;
-        EXPECT_EQ (a.getBounds(), b.getBounds());
-        for (int y = 0; y < a.getHeight(); ++y)
-            for (int x = 0; x < a.getWidth(); ++x)
-            {
-                const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
-                d.worst = juce::jmax (d.worst, std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
-                                      std::abs (p.getBlue() - q.getBlue()));
-            }
-        return d;
-    }
-
     constexpr float twoPi = juce::MathConstants<float>::twoPi;
 }
 
@@ -126,13 +108,13 @@ TEST (VisualiserPicture, RepaintingWhatChangedShowsTheFrameworksPicture)
         Pair pair (c.width, c.height, c.points, c.samplesPerPoint);
         pair.feed (c.samples, c.signal);
         pair.repaintChanged();
-        EXPECT_EQ (compare (pair.screen, Pair::picture (pair.reference)).worst, 0) << "first frame";
+        EXPECT_EQ (largestColourDifference (pair.screen, Pair::picture (pair.reference)), 0) << "first frame";
 
         for (int frame = 0; frame < framesPerCase; ++frame)
         {
             pair.feed (c.samples / (7 * (frame + 1)), c.signal);
             pair.repaintChanged();
-            EXPECT_LE (compare (pair.screen, Pair::picture (pair.reference)).worst, clipEdgeRounding)
+            EXPECT_LE (largestColourDifference (pair.screen, Pair::picture (pair.reference)), clipEdgeRounding)
                 << "after " << pair.fed << " samples";
         }
 

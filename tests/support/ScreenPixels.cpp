@@ -1,11 +1,12 @@
 #include "support/ScreenPixels.h"
 
+// After the framework's headers: Xlib's macros would clash with its names.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-ScreenPixels::Capture ScreenPixels::ofWindow (void* nativeWindowHandle)
+juce::Image ScreenPixels::ofWindow (void* nativeWindowHandle)
 {
-    Capture capture;
+    juce::Image capture;
 
     // A connection of our own: what the window's owner has sent is on the server already.
     auto* display = XOpenDisplay (nullptr);
@@ -19,17 +20,14 @@ ScreenPixels::Capture ScreenPixels::ofWindow (void* nativeWindowHandle)
         if (auto* image = XGetImage (display, window, 0, 0, (unsigned) attributes.width, (unsigned) attributes.height,
                                      AllPlanes, ZPixmap))
         {
-            capture.width = attributes.width;
-            capture.height = attributes.height;
-            capture.pixels.reserve ((size_t) capture.width * (size_t) capture.height);
-            for (int y = 0; y < capture.height; ++y)
-                for (int x = 0; x < capture.width; ++x)
+            capture = juce::Image (juce::Image::RGB, attributes.width, attributes.height, false);
+            for (int y = 0; y < attributes.height; ++y)
+                for (int x = 0; x < attributes.width; ++x)
                 {
                     const auto pixel = XGetPixel (image, x, y);
-                    const auto red = (pixel & image->red_mask) * 255 / image->red_mask;
-                    const auto green = (pixel & image->green_mask) * 255 / image->green_mask;
-                    const auto blue = (pixel & image->blue_mask) * 255 / image->blue_mask;
-                    capture.pixels.push_back (0xff000000u | (uint32_t) (red << 16) | (uint32_t) (green << 8) | (uint32_t) blue);
+                    const auto component = [pixel] (unsigned long mask) { return (juce::uint8) ((pixel & mask) * 255 / mask); };
+                    capture.setPixelAt (x, y, juce::Colour (component (image->red_mask), component (image->green_mask),
+                                                            component (image->blue_mask)));
                 }
             XDestroyImage (image);
         }
