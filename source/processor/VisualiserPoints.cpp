@@ -37,25 +37,13 @@ juce::RectangleList<int> VisualiserPoints::changedArea (const std::vector<Channe
     }
 
     juce::RectangleList<int> changed;
-    const auto addColumns = [&] (juce::Range<int> range)
-    {
-        changed.add (bounds.getIntersection ({ range.getStart(), bounds.getY(), range.getLength(), bounds.getHeight() }));
-    };
-
-    juce::Range<int> pending;
     for (int i = 0; i < columns.getNumRanges(); ++i)
     {
-        const auto range = columns.getRange (i);
-        if (i > 0 && range.getStart() - pending.getEnd() < narrowestGapKept)
-        {
-            pending = pending.getUnionWith (range);
-            continue;
-        }
-        if (i > 0)
-            addColumns (pending);
-        pending = range;
+        auto range = columns.getRange (i);
+        while (i + 1 < columns.getNumRanges() && columns.getRange (i + 1).getStart() - range.getEnd() < narrowestGapKept)
+            range = range.getUnionWith (columns.getRange (++i));
+
+        changed.add (bounds.getIntersection ({ range.getStart(), bounds.getY(), range.getLength(), bounds.getHeight() }));
     }
-    if (columns.getNumRanges() > 0)
-        addColumns (pending);
     return changed;
 }
